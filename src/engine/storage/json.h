@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+// Text that is not JSON, or a value of another type than the one asked for.
+struct JsonError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A JSON value whose objects keep their key order. A missing key reads as null, null reads as the fallback, and
+// any other type than the one asked for throws JsonError.
+class Json {
+public:
+    struct Member;
+    using Elements = std::vector<Json>;
+    using Members = std::vector<Member>;
+
+    static constexpr int MAX_DEPTH = 32;
+
+    Json() = default;
+    Json(bool value) : _value(value) {}
+    Json(int value) : _value(std::int64_t{value}) {}
+    Json(float value);
+    Json(std::string value) : _value(std::move(value)) {}
+    Json(const char* value) : _value(std::string(value)) {}
+    static Json Array();
+    static Json Object();
+
+    // Accepts a byte-order mark.
+    static Json Parse(std::string_view text);
+    // Indented by four spaces.
+    std::string Dump() const;
+
+    Json& Push(Json element);
+    Json& Set(std::string_view key, Json value);
+    void Remove(std::string_view key);
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
+    bool IsInteger() const { return std::holds_alternative<std::int64_t>(_value); }
+    bool IsNumber() const { return IsInteger() || std::holds_alternative<double>(_value); }
+    bool IsString() const { return std::holds_alternative<std::string>(_value); }
+    bool IsObject() const { return std::holds_alternative<Members>(_value); }
+
+    const Json& operator[](std::string_view key) const;
+    const Elements& AsArray() const;
+    bool AsBool(bool fallback = false) const;
+    // A number beyond the range of the result stops at its limit.
+    int AsInt(int fallback = 0) const;
+    float AsFloat(float fallback = 0) const;
+    std::string AsString(std::string_view fallback = {}) const;
+
+private:
+    friend struct JsonCodec;
+    double AsNumber() const;
+
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Elements, Members> _value;
+};
+
+struct Json::Member {
+    std::string key;
+    Json value;
+};
+
+}
