@@ -44,6 +44,9 @@ begin() {
 
 generate() { sox -r $RATE -c 1 -n -p synth "$@"; }
 
+# Sox's FROM/TO sweep is silent when it falls, unless the wave is a sine; its FROM-TO sweep is not.
+glide() { echo "${1/\//-}"; }
+
 # The effects that make a layer die away by 60 dB over LENGTH. Sox's logarithmic fade falls by 100 dB.
 decay() {
     local whole
@@ -96,7 +99,8 @@ thump() { generate "$3" sine "$4/$5" | place "$1" "$2" $(decay "$3") "${@:6}"; }
 
 # tone CUES LEVEL LENGTH WAVE FREQUENCY: a held note with soft ends; "200/400" glides.
 tone() {
-    generate "$3" "$4" "$5" | place "$1" "$2" fade h "$(calc "$3 * 0.12")" "$3" "$(calc "$3 * 0.3")" "${@:6}"
+    generate "$3" "$4" "$(glide "$5")" |
+        place "$1" "$2" fade h "$(calc "$3 * 0.12")" "$3" "$(calc "$3 * 0.3")" "${@:6}"
 }
 
 # pluck CUES LEVEL LENGTH FREQUENCY: a string.
@@ -129,7 +133,7 @@ brass() {
 
 # creak CUES LEVEL LENGTH PULSES RESONANCE: stick and slip; "20/60" pulses a second speeds up.
 creak() {
-    generate "$3" saw "$4" |
+    generate "$3" saw "$(glide "$4")" |
         place "$1" "$2" highpass 300 bandpass "$5" 4q equalizer "$(calc "$5 * 2.3")" 6q 16 \
             fade h "$(calc "$3 * 0.2")" "$3" "$(calc "$3 * 0.3")" "${@:6}"
 }
