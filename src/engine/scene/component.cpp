@@ -1,0 +1,47 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+
+namespace Engine {
+
+Scene& Component::GetScene() const {
+    return _object->GetScene();
+}
+
+World& Component::GetWorld() const {
+    return _object->GetWorld();
+}
+
+Clock& Component::GetClock() const {
+    return GetWorld().GetClock();
+}
+
+Random& Component::GetRandom() const {
+    return GetWorld().GetRandom();
+}
+
+Tweens& Component::GetTweens() const {
+    return GetWorld().Get<Tweens>();
+}
+
+void Component::SetEnabled(bool isEnabled) {
+    if (_isEnabled == isEnabled) return;
+    _isEnabled = isEnabled;
+    if (_object) GetWorld().GetLifecycle().Refresh(*this);
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    return GetWorld().GetLifecycle().StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId routine) {
+    GetWorld().GetLifecycle().StopRoutine(routine);
+}
+
+void Component::StopAllRoutines() {
+    GetWorld().GetLifecycle().StopRoutinesOf(*this);
+}
+
+}
