@@ -1,0 +1,128 @@
+#include "game/data/saves/data_save_load.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "game/data/catalog/game_case_data_config.h"
+#include "game/data/inventory/inventory_manager.h"
+#include "game/data/saves/inventory_save_reader.h"
+#include "game/data/wallet/balance_manager.h"
+#include "game/data/wallet/lvl_manager.h"
+
+namespace Orvandel {
+
+using Engine::Sender;
+namespace Log = Engine::Log;
+
+namespace {
+
+// Sets a flag until the end of the scope, however that is left.
+class ScopedFlag {
+public:
+    ScopedFlag(bool& flag, bool value) : _flag(flag), _before(std::exchange(flag, value)) {}
+    ~ScopedFlag() { _flag = _before; }
+
+private:
+    bool& _flag;
+    bool _before;
+};
+
+}
+
+void DataSaveLoad::Construct(Engine::Files& files, GameCaseDataConfig& catalog, InventoryManager& inventory,
+                             BalanceManager& balance, LvlManager& level) {
+    _files = &files;
+    _catalog = &catalog;
+    _inventory = &inventory;
+    _balance = &balance;
+    _level = &level;
+}
+
+void DataSaveLoad::InitializeSaveData() {
+    _catalog->InitializeDatabase();
+    LoadAll();
+    _balanceChanged = _balance->OnBalanceStateChangedEvent.Subscribe([this](Sender sender) { SaveGameData(sender); });
+    _experienceChanged = _level->LvlChange.Subscribe([this](Sender sender, int, int) { SaveGameData(sender); });
+    Log::Info("InitializeSaveData");
+}
+
+void DataSaveLoad::OnDestroy() {
+    _balanceChanged = {};
+    _experienceChanged = {};
+}
+
+void DataSaveLoad::SaveInventory(Sender sender) {
+    if (!_isLoading) JsonSaveSystem::SaveInventory(*_files, *_inventory, sender);
+}
+
+void DataSaveLoad::SaveGameData(Sender) {
+    if (!_isLoading) JsonSaveSystem::SaveGameData(*_files, *_balance, *_level, false);
+}
+
+ItemPtr DataSaveLoad::CreateItem(int itemId) const {
+    if (const ItemInfo* info = _catalog->FindItem(itemId)) return std::make_shared<Item>(*info);
+    if (const CasesData* caseInfo = _catalog->FindCaseId(itemId)) return std::make_shared<Item>(*caseInfo);
+    if (const BoxData* boxInfo = _catalog->FindBoxId(itemId)) return std::make_shared<Item>(*boxInfo);
+    return nullptr;
+}
+
+void DataSaveLoad::LoadAll() {
+    const ScopedFlag loading(_isLoading, true);
+    LoadInventory();
+    LoadGameData();
+}
+
+void DataSaveLoad::LoadInventory() {
+    const std::optional<InventoryData> data = JsonSaveSystem::LoadInventoryData(*_files);
+    if (!data) {
+        Log::Warning("No inventory data found.");
+        return;
+    }
+    std::vector<Storage::InventorySaveEntry> entries;
+    std::vector<std::string> invalidIds;
+    const bool isPaired = Storage::InventorySaveReader::TryRead(*data, entries, invalidIds);
+    if (!isPaired) Log::Error("Data mismatch: itemIds and isItemNew arrays have different lengths.");
+    for (const std::string& id : invalidIds) Log::Warning("Unknown item ID in save file: {}", id);
+
+    bool isWhole = isPaired && invalidIds.empty();
+    for (const Storage::InventorySaveEntry& entry : entries) {
+        if (const ItemPtr item = CreateItem(entry.ItemId)) {
+            item->SetIsNew(entry.IsNew);
+            _inventory->TryLoadItem(this, item);
+        } else {
+            Log::Warning("Unknown item ID in save file: {}", entry.ItemId);
+            isWhole = false;
+        }
+    }
+    // The next save would drop for good whatever could not be loaded.
+    if (!isWhole) _files->CopyAside(JsonSaveSystem::INVENTORY_FILE);
+}
+
+void DataSaveLoad::LoadGameData() {
+    const std::optional<GameData> data = JsonSaveSystem::LoadGameData(*_files);
+    if (!data) {
+        StartFirstRun();
+        return;
+    }
+    _balance->Reset();
+    _level->Reset();
+    _balance->TryAddGold(this, data->BalanceGold);
+    _balance->TryAddSilver(this, data->BalanceSilver);
+    _level->AddExperience(data->Experience);
+    if (data->isFirstStart) GrantStarterItem();
+}
+
+// The debt is written first, so that a run cut short pays it next time. When it cannot be written, the file may well
+// be an unreadable one of a player who has had the box.
+void DataSaveLoad::StartFirstRun() {
+    if (JsonSaveSystem::SaveGameData(*_files, *_balance, *_level, true)) GrantStarterItem();
+}
+
+void DataSaveLoad::GrantStarterItem() {
+    const ScopedFlag savesAllowed(_isLoading, false);
+    _inventory->TryAddItem(this, std::make_shared<Item>(*_catalog->boxesDatas.at(0)));
+    SaveGameData(this);
+}
+
+}
