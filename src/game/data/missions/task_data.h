@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/storage/json.h"
+#include "game/data/missions/task_info.h"
+
+namespace Orvandel {
+
+// The missions file. A list that the file lacks is drawn anew, while an empty one stays empty.
+struct TaskData {
+    std::optional<TaskList> TasksActualFree;
+    std::optional<TaskList> TasksActualGold;
+};
+
+// Drops, with a warning, a mission whose type, collection or rarity the game does not know.
+TaskData ReadTaskData(const Engine::Json& root);
+Engine::Json WriteTaskData(const TaskList& freeTasks, const TaskList& goldTasks);
+
+}
