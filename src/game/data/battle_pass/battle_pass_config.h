@@ -9,7 +9,9 @@ namespace Orvandel {
 enum class RewardType { Cases, Boxes, Exp, Silver, Gold, Items, ItemsFinal };
 inline constexpr std::array<std::string_view, 7> REWARD_TYPE_NAMES = {"Cases", "Boxes", "Exp",       "Silver",
                                                                       "Gold",  "Items", "ItemsFinal"};
-constexpr std::string_view NameOf(RewardType value) { return REWARD_TYPE_NAMES[static_cast<size_t>(value)]; }
+constexpr std::string_view NameOf(RewardType value) {
+    return REWARD_TYPE_NAMES[static_cast<size_t>(value)];
+}
 
 struct RewardItem {
     std::string nameReward{};

@@ -24,7 +24,9 @@ ItemPtr MakeRandomItem(Engine::Random& random, const std::vector<const Info*>& c
 
 }
 
-int BattlePassManager::MaxLvl() const { return _config ? static_cast<int>(_config->LvlBattlePass.size()) : 0; }
+int BattlePassManager::MaxLvl() const {
+    return _config ? static_cast<int>(_config->LvlBattlePass.size()) : 0;
+}
 
 void BattlePassManager::RefreshConfig(const BattlePassConfig& battlePassConfig,
                                       const GameCaseDataConfig& gameCaseDataConfig, InventoryManager& inventoryManager,

@@ -39,8 +39,14 @@ inline constexpr std::array<std::string_view, 1> BOOST_TYPE_NAMES = {"blast"};
 enum class GameMode { Run, Shoot, Royale };
 inline constexpr std::array<std::string_view, 3> GAME_MODE_NAMES = {"Run", "Shoot", "Royale"};
 
-constexpr std::string_view NameOf(TypeRare value) { return TYPE_RARE_NAMES[static_cast<size_t>(value)]; }
-constexpr std::string_view NameOf(Collection value) { return COLLECTION_NAMES[static_cast<size_t>(value)]; }
-constexpr std::string_view NameOf(GameMode value) { return GAME_MODE_NAMES[static_cast<size_t>(value)]; }
+constexpr std::string_view NameOf(TypeRare value) {
+    return TYPE_RARE_NAMES[static_cast<size_t>(value)];
+}
+constexpr std::string_view NameOf(Collection value) {
+    return COLLECTION_NAMES[static_cast<size_t>(value)];
+}
+constexpr std::string_view NameOf(GameMode value) {
+    return GAME_MODE_NAMES[static_cast<size_t>(value)];
+}
 
 }

@@ -31,11 +31,17 @@ void GameCaseDataConfig::InitializeDatabase() {
     Engine::Log::Info("База данных успешно инициализирована!");
 }
 
-const ItemInfo* GameCaseDataConfig::FindItem(int id) const { return FindById(_itemLookup, id); }
+const ItemInfo* GameCaseDataConfig::FindItem(int id) const {
+    return FindById(_itemLookup, id);
+}
 
-const CasesData* GameCaseDataConfig::FindCaseId(int id) const { return FindById(_caseLookup, id); }
+const CasesData* GameCaseDataConfig::FindCaseId(int id) const {
+    return FindById(_caseLookup, id);
+}
 
-const BoxData* GameCaseDataConfig::FindBoxId(int id) const { return FindById(_boxLookup, id); }
+const BoxData* GameCaseDataConfig::FindBoxId(int id) const {
+    return FindById(_boxLookup, id);
+}
 
 std::vector<const ItemInfo*> GameCaseDataConfig::GetAllItemsByRare(TypeRare typeRare) const {
     std::vector<const ItemInfo*> found;

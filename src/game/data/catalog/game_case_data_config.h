@@ -10,12 +10,12 @@ namespace Orvandel {
 // The catalog of characters, cases and boxes. It points at them; GameContent owns them.
 class GameCaseDataConfig {
 public:
-    std::vector<Engine::Color> clorsRars;                // by TypeRare
-    std::vector<const ItemInfo*> AllItems;               // crafted, and sold in the market
-    std::vector<const ItemInfo*> AllItemsOnlyInMarket;   // sold in the market alone
-    std::vector<const ItemInfo*> AllItemsNoInCaseBoxe;   // offered nowhere: promo codes give them
-    std::vector<const CasesData*> casesDatas;            // in shop order
-    std::vector<const BoxData*> boxesDatas;              // in shop order; the first is a new player's gift
+    std::vector<Engine::Color> clorsRars;               // by TypeRare
+    std::vector<const ItemInfo*> AllItems;              // crafted, and sold in the market
+    std::vector<const ItemInfo*> AllItemsOnlyInMarket;  // sold in the market alone
+    std::vector<const ItemInfo*> AllItemsNoInCaseBoxe;  // offered nowhere: promo codes give them
+    std::vector<const CasesData*> casesDatas;           // in shop order
+    std::vector<const BoxData*> boxesDatas;             // in shop order; the first is a new player's gift
     std::vector<RarityProbability> caseRarityProbabilities;
     std::vector<RarityProbability> boxRarityProbabilities;
 

@@ -4,6 +4,8 @@
 
 namespace Orvandel {
 
-const ItemInfo* CasesData::ReturnRandomItem(Engine::Random& random) const { return RandomChoice(random, itemInfos()); }
+const ItemInfo* CasesData::ReturnRandomItem(Engine::Random& random) const {
+    return RandomChoice(random, itemInfos());
+}
 
 }

@@ -34,7 +34,9 @@ ItemPtr First(const ItemList& items, auto isWanted) {
 
 }
 
-InventoryManager::~InventoryManager() { Reset(); }
+InventoryManager::~InventoryManager() {
+    Reset();
+}
 
 // Gives the order of a stable sort of the whole list, but sorts only when a new mark has changed since the last
 // insertion; sorting every time would make a long save take seconds to load.

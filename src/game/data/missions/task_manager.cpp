@@ -57,9 +57,13 @@ void TaskManager::SaveData(Engine::Sender) {
     _files.Write(FILE_NAME, WriteTaskData(_taskActualFree, _taskActualGold).Dump());
 }
 
-void TaskManager::CreateFreeNewTask() { Draw(_taskActualFree, _config->TasksFreeCount); }
+void TaskManager::CreateFreeNewTask() {
+    Draw(_taskActualFree, _config->TasksFreeCount);
+}
 
-void TaskManager::CreateGoldNewTask() { Draw(_taskActualGold, _config->TasksGoldCount); }
+void TaskManager::CreateGoldNewTask() {
+    Draw(_taskActualGold, _config->TasksGoldCount);
+}
 
 void TaskManager::Draw(TaskList& tasks, int count) {
     tasks.clear();

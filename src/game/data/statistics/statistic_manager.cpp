@@ -43,9 +43,13 @@ void StatisticManager::AddAmountItemCase(const IItemInfo& itemInfo) {
     LoadAmountItemCase(static_cast<int>(itemInfo.typeRare()) - static_cast<int>(TypeRare::rar), 1);
 }
 
-void StatisticManager::LoadAmountItemBox(int index, int amount) { CountDrops(_itemsRarsAmountBox, index, amount); }
+void StatisticManager::LoadAmountItemBox(int index, int amount) {
+    CountDrops(_itemsRarsAmountBox, index, amount);
+}
 
-void StatisticManager::LoadAmountItemCase(int index, int amount) { CountDrops(_itemsRarsAmountCase, index, amount); }
+void StatisticManager::LoadAmountItemCase(int index, int amount) {
+    CountDrops(_itemsRarsAmountCase, index, amount);
+}
 
 void StatisticManager::CountDrops(std::span<int> counts, int index, int amount) {
     if (index < 0 || index >= std::ssize(counts)) return;
@@ -54,6 +58,8 @@ void StatisticManager::CountDrops(std::span<int> counts, int index, int amount) 
     ChangeStatisticItems.Raise(_itemsRarsAmountBox, _itemsRarsAmountCase);
 }
 
-void StatisticManager::LoadInfos() { ChangeStatisticCases.Raise(_caseInfos, _casesAmount, _boxesAmount); }
+void StatisticManager::LoadInfos() {
+    ChangeStatisticCases.Raise(_caseInfos, _casesAmount, _boxesAmount);
+}
 
 }

@@ -26,7 +26,9 @@ void ReadCounts(const Json& array, std::span<int> counts) {
 
 }
 
-StatisticSave::StatisticSave(Engine::Files& files) : _files(files) { currentInstance = this; }
+StatisticSave::StatisticSave(Engine::Files& files) : _files(files) {
+    currentInstance = this;
+}
 
 StatisticSave::~StatisticSave() {
     if (currentInstance == this) currentInstance = nullptr;

@@ -7,16 +7,22 @@ namespace Orvandel {
 
 using Engine::Sender;
 
-bool BalanceManager::TryAddGold(Sender sender, int quantity) { return Add(sender, BalancGold, quantity); }
+bool BalanceManager::TryAddGold(Sender sender, int quantity) {
+    return Add(sender, BalancGold, quantity);
+}
 
-bool BalanceManager::TryAddSilver(Sender sender, int quantity) { return Add(sender, BalanceSilver, quantity); }
+bool BalanceManager::TryAddSilver(Sender sender, int quantity) {
+    return Add(sender, BalanceSilver, quantity);
+}
 
 bool BalanceManager::TryRemoveGold(Sender sender, int quantity) {
     Engine::Log::Info("Gold: {}, Qality: {}, -q{}", BalancGold, quantity, std::int64_t{BalancGold} - quantity);
     return Remove(sender, BalancGold, quantity);
 }
 
-bool BalanceManager::TryRemoveSilver(Sender sender, int quantity) { return Remove(sender, BalanceSilver, quantity); }
+bool BalanceManager::TryRemoveSilver(Sender sender, int quantity) {
+    return Remove(sender, BalanceSilver, quantity);
+}
 
 void BalanceManager::Reset() {
     BalancGold = 0;
