@@ -37,8 +37,13 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(World& world) {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(World& world) {
-    const ALCint format[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE, 0};
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                             ALC_STEREO_SOFT,
+                             ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY,
+                             LOOPBACK_RATE,
+                             0};
     return Connect(world, std::make_unique<Context>(alcLoopbackOpenDeviceSOFT(nullptr), format));
 }
 

@@ -64,7 +64,7 @@ private:
         std::uint64_t serial = 0;
         bool hasSource = false;
         bool loops = false;
-        double secondsLeft = 0; // of the clip, at pitch 1
+        double secondsLeft = 0;  // of the clip, at pitch 1
 
         bool IsLive() const { return state == State::Starting || state == State::Playing; }
     };

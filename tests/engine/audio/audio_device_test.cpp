@@ -12,8 +12,8 @@ namespace {
 constexpr float SILENCE = 1e-4f;
 
 struct Heard {
-    float left = 0;  // RMS
-    float right = 0; // RMS
+    float left = 0;   // RMS
+    float right = 0;  // RMS
     float peak = 0;
 
     float Level() const { return std::hypot(left, right); }
