@@ -17,8 +17,11 @@ namespace Engine {
 
 struct AudioDevice::Context {
     // Takes the device, which may be null.
-    Context(ALCdevice* opened, const ALCint* attributes)
-        : device(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr) {}
+    Context(ALCdevice* opened, std::vector<ALCint> attributes) : device(opened) {
+        // Without the limiter, a shot on top of two voices would clip.
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        if (device) context = alcCreateContext(device, attributes.data());
+    }
 
     ~Context() {
         if (context) {
@@ -29,21 +32,16 @@ struct AudioDevice::Context {
     }
 
     ALCdevice* const device;
-    ALCcontext* const context;
+    ALCcontext* context = nullptr;
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(World& world) {
-    return Connect(world, std::make_unique<Context>(alcOpenDevice(nullptr), nullptr));
+    return Connect(world, std::make_unique<Context>(alcOpenDevice(nullptr), std::vector<ALCint>()));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(World& world) {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
-                             ALC_STEREO_SOFT,
-                             ALC_FORMAT_TYPE_SOFT,
-                             ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY,
-                             LOOPBACK_RATE,
-                             0};
+    const std::vector<ALCint> format = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   LOOPBACK_RATE};
     return Connect(world, std::make_unique<Context>(alcLoopbackOpenDeviceSOFT(nullptr), format));
 }
 

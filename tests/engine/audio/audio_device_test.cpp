@@ -145,6 +145,12 @@ TEST(AudioDevice, ALoopGoesOnAndALongFrameCutsNothingShort) {
     EXPECT_GT(stage.Listen(0.5).Level(), 0.01f);
 }
 
+TEST(AudioDevice, ManySoundsAtOnceDoNotClip) {
+    Stage stage;
+    for (int count = 0; count < 8; ++count) stage.audio.PlayUi("sounds/weapons/shotgun-fire");
+    EXPECT_LE(stage.Listen(0.5).peak, 1.001f);
+}
+
 TEST(AudioDevice, KeepsOnlyClipsThatAreHeldOrPlaying) {
     Stage stage;
     const AudioClip& held = stage.assets.GetClip("sounds/player/death");
