@@ -1,7 +1,6 @@
 #include "game/app/ads/cas_ads_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/platform/ad_mediation.h"
 #include "engine/scene/object.h"
 #include "game/app/ads/ads_platform_rules.h"
 

@@ -3,12 +3,9 @@
 #include <functional>
 
 #include "engine/core/event.h"
+#include "engine/platform/ad_mediation.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/component.h"
-
-namespace Engine {
-class AdMediation;
-struct Platform;
-}
 
 namespace Orvandel {
 

@@ -1,0 +1,60 @@
+#include "game/scenes/application_installers.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/wall_clock.h"
+#include "engine/input/input.h"
+#include "engine/platform/ad_mediation_stand_in.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/push_messaging_stand_in.h"
+#include "engine/platform/screen.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "game/app/loading/loading_screen_service.h"
+#include "game/app/loading/persistent_menu.h"
+#include "game/app/loading/scene_flow_host.h"
+#include "game/app/loading/scene_flow_service.h"
+#include "game/app/session/game_session_service.h"
+#include "game/data/data_installer.h"
+
+namespace Orvandel {
+namespace {
+
+using Engine::Container;
+using Engine::Scene;
+
+template <class Interface, class Resident = Interface>
+void BindFromWorld(Scene& scene) {
+    scene.GetContainer().BindInstance<Interface>(scene.GetWorld().Get<Resident>());
+}
+
+}
+
+void InstallEngineServices(Scene& scene) {
+    BindFromWorld<Engine::Assets>(scene);
+    BindFromWorld<Engine::Files>(scene);
+    BindFromWorld<Engine::Preferences>(scene);
+    BindFromWorld<Engine::Platform>(scene);
+    BindFromWorld<Engine::Screen>(scene);
+    BindFromWorld<Engine::Input>(scene);
+    BindFromWorld<Engine::WallClock>(scene);
+    BindFromWorld<Engine::AdMediation, Engine::AdMediationStandIn>(scene);
+    BindFromWorld<Engine::PushMessaging, Engine::PushMessagingStandIn>(scene);
+}
+
+void Loading::LoadingInstaller::Install(Scene& scene) {
+    Container& container = scene.GetContainer();
+    container.Bind<UnscaledClock, Engine::Clock>().As<IUnscaledClock>();
+    container.Bind<LoadingScreenService, IUnscaledClock>().InLoops();
+
+    container.BindInstance<ISceneFlowHost>(scene.CreateObject(SCENE_FLOW_HOST_NAME).Add<SceneFlowHost>());
+    container.Bind<SceneFlowService, LoadingScreenService, Session::GameSessionService, ISceneFlowHost>().Eager();
+    container.Bind<PersistentMenuPresenter, SceneFlowService, LoadingScreenService>().InLoops();
+}
+
+void MenuSceneInstaller::Install(Scene& scene) {
+    Container& container = scene.GetContainer();
+    InstallPlayerData(container);
+    container.Bind<Session::GameSessionService>().Eager();
+}
+
+}

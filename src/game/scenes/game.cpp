@@ -1,0 +1,81 @@
+#include "game/scenes/game.h"
+
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "game/app/ads/cas_ads_manager.h"
+#include "game/app/loading/boot_scene_entry.h"
+#include "game/data/data_installer.h"
+#include "game/data/game_content.h"
+#include "game/scenes/application_installers.h"
+#include "game/scenes/map_scene.h"
+#include "game/scenes/menu_scene.h"
+
+namespace Orvandel {
+namespace {
+
+using namespace Engine;
+using Loading::SceneFlowService;
+
+constexpr const char* BOOT_SCENE = "Boot";
+
+// The entry of a map that was started by name. It borrows the map's pictures for the loading card, but is never the
+// session's selection, so the match runs in the map's own default mode.
+struct DirectStart {
+    GameMenuInfo map;
+};
+
+GameMenuInfo DescribeScene(const GameContent& content, const std::string& sceneName) {
+    GameMenuInfo::Fields fields{.nameMap = sceneName, .nameScene = sceneName};
+    const auto listed = std::ranges::find(content.maps, sceneName, &GameMenuInfo::NameScene);
+    if (listed != content.maps.end()) {
+        fields.nameMap = listed->NameMap();
+        fields.defaultMapIco = listed->DefaultMapIco();
+        fields.miniMapIcon = listed->MiniMapIcon();
+    }
+    return GameMenuInfo(fields);
+}
+
+void InstallApplication(Scene& scene, const GameOptions& options) {
+    scene.GetContainer().BindValue(options);
+    InstallEngineServices(scene);
+    InstallGameContent(scene.GetContainer(), MakeInertBoost);
+    Loading::LoadingInstaller::Install(scene);
+    MenuSceneInstaller::Install(scene);
+
+    scene.CreateObject("Ads").Add<CASAdsManager>();
+}
+
+void RegisterScenes(World& world) {
+    world.RegisterScene(SceneFlowService::MENU_SCENE, MenuScene(world));
+    world.RegisterScene(SceneFlowService::MENU_SHELL_SCENE, {[](Scene&) {}});
+    for (const std::string& asset : world.Get<Assets>().List("maps", ".map")) {
+        const std::string name = std::filesystem::path(asset).filename();
+        world.RegisterScene(name, MapScene(world, name));
+    }
+}
+
+// No save is read before the menu's start-up, and none is written before it has been read.
+void StartOnMap(World& world, const std::string& sceneName) {
+    if (!world.Get<Assets>().Has("maps/" + sceneName + ".map")) {
+        throw std::runtime_error(fmt::format("there is no map named \"{}\"", sceneName));
+    }
+    Container& container = world.PersistentScene().GetContainer();
+    container.BindValue(DirectStart{DescribeScene(container.Resolve<GameContent>(), sceneName)});
+    container.Resolve<SceneFlowService>().TryLoadMap(&world, &container.Resolve<DirectStart>().map);
+}
+
+}
+
+void StartGame(World& world, const GameOptions& options) {
+    world.Install([&](Scene& scene) { InstallApplication(scene, options); });
+    RegisterScenes(world);
+
+    if (options.startScene.empty() || options.startScene == SceneFlowService::MENU_SCENE) {
+        world.BuildScene(BOOT_SCENE, [](Scene& scene) { scene.CreateObject("Boot").Add<Loading::BootSceneEntry>(); });
+    } else {
+        StartOnMap(world, options.startScene);
+    }
+}
+
+}
