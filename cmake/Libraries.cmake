@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 epoxy bullet openal stb freetype2 harfbuzz libutf8proc yaml-cpp libcurl)
+    sdl2 epoxy bullet-float64 openal stb freetype2 harfbuzz libutf8proc yaml-cpp libcurl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
