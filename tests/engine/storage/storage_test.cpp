@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/core/log.h"
+#include "engine/storage/json_file.h"
+#include "engine/storage/preferences.h"
+#include "support/temp_folder.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Storage : testing::Test {
+    Testing::TempFolder folder;
+    Files files{folder.Path()};
+    Log::Recorder log;
+};
+
+TEST_F(Storage, WritesIntoAFolderThatDoesNotExistYet) {
+    Files nested(folder.PathOf("a/b"));
+    EXPECT_EQ(nested.Read("/save").status, FileStatus::Missing);
+    EXPECT_TRUE(nested.Write("/save", "a long first text"));
+    EXPECT_TRUE(nested.Write("save", "short"));
+    EXPECT_EQ(folder.Read("a/b/save"), "short");
+    EXPECT_FALSE(folder.Has("a/b/save.tmp"));
+    EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+TEST_F(Storage, AFailedWriteLeavesTheOldFileWhole) {
+    folder.Write("save", "old");
+    folder.Block("save.tmp");
+    EXPECT_FALSE(files.Write("save", "new"));
+    EXPECT_EQ(folder.Read("save"), "old");
+    EXPECT_EQ(log.Count(Log::Level::Error), 1);
+    EXPECT_TRUE(files.Write("save", "old")) << "the same text needs no write";
+}
+
+TEST_F(Storage, AFileThatCouldNotBeReadIsNotOverwrittenUntilItHasBeen) {
+    folder.Block("save");
+    EXPECT_EQ(files.Read("save").status, FileStatus::Unreadable);
+    folder.Remove("save");
+    folder.Write("save", "progress");
+
+    EXPECT_FALSE(files.Write("save", "defaults"));
+    EXPECT_EQ(files.Read("save").text, "progress");
+    EXPECT_TRUE(files.Write("save", "more progress"));
+}
+
+TEST_F(Storage, KeepsEveryDifferentDamagedFileOnce) {
+    for (const char* text : {"first", "second", "first"}) {
+        folder.Write("save", text);
+        EXPECT_TRUE(files.KeepAside("save"));
+        EXPECT_FALSE(folder.Has("save"));
+    }
+    EXPECT_EQ(folder.Read("save.corrupt"), "first");
+    EXPECT_EQ(folder.Read("save.corrupt.2"), "second");
+    EXPECT_FALSE(folder.Has("save.corrupt.3"));
+}
+
+TEST_F(Storage, ADamagedFileThatCannotBeKeptAsideStays) {
+    folder.Write("save", "damaged");
+    folder.Block("save.corrupt.tmp");
+    EXPECT_FALSE(files.KeepAside("save"));
+    EXPECT_FALSE(files.Write("save", "defaults"));
+    EXPECT_EQ(folder.Read("save"), "damaged");
+}
+
+TEST_F(Storage, WhatIsNotTheExpectedJsonIsKeptAsideAndCountsAsMissing) {
+    const std::string deep = R"({"x": )" + std::string(200000, '[') + std::string(200000, ']') + R"(, "n": 1})";
+    const std::string damaged[] = {
+        "", "\xFF\xFE", R"({"n": 1)", "null", "[1]", R"({"n": "1"})", R"({"n": 1.5})", R"({"n": 1e999})", deep};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 20));
+        folder.Write("save", text);
+        EXPECT_EQ(ReadJsonFile(files, "save", [](const Json& root) { root["n"].AsInt(); }), FileStatus::Missing);
+        EXPECT_TRUE(folder.Has("save.corrupt"));
+        EXPECT_EQ(folder.Read("save.corrupt"), text);
+        folder.Remove("save.corrupt");
+    }
+    EXPECT_EQ(log.Count(Log::Level::Error), std::ssize(damaged));
+}
+
+TEST(Json, AcceptsAByteOrderMarkAndStopsNumbersAtTheirLimits) {
+    const Json root = Json::Parse(
+        "\xEF\xBB\xBF"
+        R"({"big": 18446744073709551615, "low": -3e12, "whole": 7.0})");
+    EXPECT_EQ(root["big"].AsInt(), INT_MAX);
+    EXPECT_EQ(root["low"].AsInt(), INT_MIN);
+    EXPECT_EQ(root["whole"].AsInt(), 7);
+    EXPECT_EQ(root["missing"]["deeper"].AsInt(3), 3);
+}
+
+TEST(Json, WritesShortFloatsAndSurvivesBrokenText) {
+    EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+    EXPECT_EQ(Json::Parse(Json("Яя\xD0").Dump()).AsString(), "Яя\uFFFD");
+}
+
+TEST_F(Storage, PreferencesComeBackAfterASaveWithTheirTypes) {
+    Preferences first(files);
+    first.SetInt("int", -4);
+    first.SetFloat("float", 1);
+    first.SetString("text", "Привет");
+    first.SetInt("gone", 1);
+    first.DeleteKey("gone");
+    EXPECT_TRUE(first.Save());
+
+    const Preferences second(files);
+    EXPECT_EQ(second.GetInt("int"), -4);
+    EXPECT_EQ(second.GetFloat("float"), 1);
+    EXPECT_EQ(second.GetString("text"), "Привет");
+    EXPECT_FALSE(second.HasKey("gone"));
+    EXPECT_EQ(second.GetInt("float", 9), 9);
+    EXPECT_EQ(second.GetFloat("text", 9), 9);
+    EXPECT_EQ(second.GetString("int", "none"), "none");
+}
+
+TEST_F(Storage, DamagedPreferencesGiveDefaults) {
+    folder.Write("Preferences.json", R"({"int": 5)");
+    Preferences preferences(files);
+    EXPECT_FALSE(preferences.HasKey("int"));
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_EQ(folder.Read("Preferences.json.corrupt"), R"({"int": 5)");
+}
+
+}

@@ -1,0 +1,136 @@
+#include "engine/scene/world.h"
+#include "game/data/player_data_fixture.h"
+#include "game/data/saves/data_save_load.h"
+
+using namespace Orvandel;
+using Engine::Sender;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+const std::string RETURNING_PLAYER =
+    R"({"BalanceSilver": 5, "BalanceGold": 7, "Experience": 650, "isFirstStart": false})";
+
+struct Saves : Testing::PlayerDataFixture {
+    // Asks for the inventory file on every event, as the inventory view does.
+    void Start() {
+        world.BuildScene("Menu", [this](Engine::Scene& scene) {
+            Engine::Container& container = scene.GetContainer();
+            container.BindInstance(files);
+            container.BindInstance(catalog);
+            container.BindInstance(inventory);
+            container.BindInstance(balance);
+            container.BindInstance(level);
+            saves = &scene.CreateObject("Saves").Add<DataSaveLoad>();
+        });
+        subscriptions +=
+            inventory.OnInventoryStateChangedEvent.Subscribe([this](Sender s) { saves->SaveInventory(s); });
+        subscriptions += inventory.ItemLoadEvent.Subscribe([this](Sender s, auto&, int) { saves->SaveInventory(s); });
+        saves->InitializeSaveData();
+    }
+
+    Engine::World world;
+    DataSaveLoad* saves = nullptr;
+};
+
+TEST_F(Saves, AFirstRunGrantsTheStarterBox) {
+    Start();
+    EXPECT_THAT(OwnedIds(), ElementsAre(30));
+    EXPECT_EQ(folder.Read("GameData.json"), R"({
+    "BalanceSilver": 0,
+    "BalanceGold": 0,
+    "Experience": 0,
+    "isFirstStart": false
+})");
+    EXPECT_EQ(folder.Read("InventoryData.json"), R"({
+    "itemIds": [
+        "30"
+    ],
+    "isItemNew": [
+        true
+    ]
+})");
+}
+
+TEST_F(Saves, AnUnfinishedFirstRunStillOwesTheBox) {
+    folder.Write("GameData.json", R"({"BalanceGold": 3, "isFirstStart": true})");
+    Start();
+    EXPECT_THAT(OwnedIds(), ElementsAre(30));
+    EXPECT_EQ(balance.GetGold(), 3);
+    EXPECT_THAT(folder.Read("GameData.json"), HasSubstr(R"("isFirstStart": false)"));
+}
+
+TEST_F(Saves, AReturningPlayerIsLoadedWithoutAWriteAndEveryLaterChangeIsWritten) {
+    const std::string owned = R"({"itemIds": ["1", " +4 ", "30", "20"], "isItemNew": [true, false, false, false]})";
+    folder.Write("GameData.json", RETURNING_PLAYER);
+    folder.Write("InventoryData.json", owned);
+    std::vector<std::pair<int, int>> levels;
+    subscriptions += level.LvlChange.Subscribe([&](Sender, int lvl, int total) { levels.emplace_back(lvl, total); });
+    Start();
+
+    EXPECT_THAT(OwnedIds(), ElementsAre(1, 20, 30, 4));
+    EXPECT_THAT(levels, ElementsAre(testing::Pair(2, 650)));
+    EXPECT_EQ(folder.Read("GameData.json"), RETURNING_PLAYER);
+    EXPECT_EQ(folder.Read("InventoryData.json"), owned);
+    EXPECT_FALSE(folder.Has("InventoryData.json.corrupt"));
+
+    level.AddExperience(1);
+    EXPECT_THAT(folder.Read("GameData.json"), HasSubstr(R"("Experience": 651)"));
+    balance.TryRemoveGold(this, 1);
+    EXPECT_THAT(folder.Read("GameData.json"), HasSubstr("\"BalanceSilver\": 5,\n    \"BalanceGold\": 6"));
+}
+
+TEST_F(Saves, AnInventoryThatLoadsOnlyInPartIsCopiedAsideBeforeItIsRewritten) {
+    const struct {
+        const char* text;
+        const char* logged;
+        std::vector<int> ids;
+    } cases[] = {
+        {R"({"itemIds": ["2", "99"], "isItemNew": [true, true]})", "Unknown item ID in save file: 99", {30, 2}},
+        {R"({"itemIds": ["3x", "2"], "isItemNew": [true, true]})", "Unknown item ID in save file: 3x", {30, 2}},
+        {R"({"itemIds": ["4294967298"], "isItemNew": [true]})", "Unknown item ID in save file: 4294967298", {30}},
+        {R"({"itemIds": ["2", "3"], "isItemNew": [true]})", "Data mismatch", {30}},
+        {R"({"itemIds": ["2"]})", "Data mismatch", {30}},
+        {R"({"itemIds": ["2", )", "is damaged", {30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        subscriptions.Clear();
+        inventory.Reset();
+        log.lines.clear();
+        folder.Remove("GameData.json");
+        folder.Remove("InventoryData.json.corrupt");
+        folder.Write("InventoryData.json", c.text);
+        Start();
+        EXPECT_EQ(OwnedIds(), c.ids);
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_EQ(folder.Read("InventoryData.json.corrupt"), c.text);
+        EXPECT_THAT(folder.Read("InventoryData.json"), HasSubstr("\"30\""));
+    }
+}
+
+TEST_F(Saves, DamagedGameDataCostsNoItemAndSavingStillStarts) {
+    folder.Write("GameData.json", R"({"BalanceGold": 900, "Experience": []})");
+    folder.Write("InventoryData.json", R"({"itemIds": ["4"], "isItemNew": [false]})");
+    Start();
+    EXPECT_THAT(OwnedIds(), ElementsAre(30, 4));
+    EXPECT_THAT(folder.Read("GameData.json.corrupt"), HasSubstr("900"));
+    balance.TryAddGold(this, 12);
+    EXPECT_THAT(folder.Read("GameData.json"), HasSubstr(R"("BalanceGold": 12)"));
+}
+
+TEST_F(Saves, UnreadableGameDataIsNeitherAFirstRunNorOverwritten) {
+    folder.Block("GameData.json");
+    Start();
+    EXPECT_THAT(OwnedIds(), IsEmpty());
+
+    folder.Remove("GameData.json");
+    folder.Write("GameData.json", RETURNING_PLAYER);
+    balance.TryAddSilver(this, 1);
+    EXPECT_EQ(folder.Read("GameData.json"), RETURNING_PLAYER);
+    EXPECT_FALSE(log.Contains("is Save game data!"));
+}
+
+}
