@@ -13,6 +13,9 @@ struct Texture : Trackable {
     std::string path;
     int width = 0;
     int height = 0;
+
+    // It is a RenderTexture, and has no file.
+    bool isRendered = false;
 };
 
 // A rectangle of a texture, in pixels with y up.

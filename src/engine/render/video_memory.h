@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/texture.h"
+
+namespace Engine {
+
+// The game's wishes about what the renderer keeps loaded; they are met at its next frame. Whatever the objects of a
+// new scene show, inactive ones included, is loaded without asking.
+struct VideoMemory {
+    // For a picture that nothing shows yet, so that its first sight costs no frame.
+    void Preload(const Texture& texture) {
+        if (std::ranges::find(wanted, &texture, &Handle<const Texture>::Get) == wanted.end())
+            wanted.emplace_back(texture);
+    }
+
+    // Frees the pictures and meshes that no object refers to.
+    void ReleaseUnused() {
+        wanted.clear();
+        isReleaseDue = true;
+    }
+
+    std::vector<Handle<const Texture>> wanted;
+    bool isReleaseDue = false;
+};
+
+}
