@@ -1,0 +1,21 @@
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "game/scenes/launch_options.h"
+
+int main(int argc, char** argv) {
+    const Orvandel::LaunchOptions options = Orvandel::ParseCommandLine(argc, argv, Orvandel::Launch::Interactive);
+    if (options.exitCode) return *options.exitCode;
+
+    try {
+        Engine::Application application(options.application);
+        application.OpenWindow();
+        application.OpenSound();
+        Orvandel::StartGame(application.GetWorld(), options.game);
+        application.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        Engine::Log::Error("Orvandel cannot run. {}", failure.what());
+        return EXIT_FAILURE;
+    }
+}
