@@ -4,6 +4,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
 #include "engine/platform/ad_mediation_stand_in.h"
+#include "engine/platform/java_bridge_stand_in.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/push_messaging_stand_in.h"
 #include "engine/platform/screen.h"
@@ -14,6 +15,7 @@
 #include "game/app/loading/scene_flow_host.h"
 #include "game/app/loading/scene_flow_service.h"
 #include "game/app/session/game_session_service.h"
+#include "game/app/settings/controls_installer.h"
 #include "game/data/data_installer.h"
 
 namespace Orvandel {
@@ -39,6 +41,7 @@ void InstallEngineServices(Scene& scene) {
     BindFromWorld<Engine::WallClock>(scene);
     BindFromWorld<Engine::AdMediation, Engine::AdMediationStandIn>(scene);
     BindFromWorld<Engine::PushMessaging, Engine::PushMessagingStandIn>(scene);
+    BindFromWorld<Engine::JavaBridge, Engine::JavaBridgeStandIn>(scene);
 }
 
 void Loading::LoadingInstaller::Install(Scene& scene) {
@@ -55,6 +58,7 @@ void MenuSceneInstaller::Install(Scene& scene) {
     Container& container = scene.GetContainer();
     InstallPlayerData(container);
     container.Bind<Session::GameSessionService>().Eager();
+    InstallControls(container);
 }
 
 }
