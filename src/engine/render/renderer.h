@@ -1,20 +1,31 @@
 #pragma once
 
-#include <string>
+#include <memory>
+
+#include "engine/render/bitmap.h"
 
 namespace Engine {
 
 class World;
 
+// Draws a world's cameras and interface to the screen. It only reads the scene, and needs a current OpenGL context for
+// its whole life.
 class Renderer {
 public:
-    explicit Renderer(World&) {}
-    void Draw() {}
-    int ReadPixels() { return 0; }
-};
+    // Compiles every shader. Like Draw, it throws when a file is missing.
+    explicit Renderer(World& world);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
 
-inline bool WritePng(int, const std::string&) {
-    return false;
-}
+    void Draw();
+
+    // What was last drawn; call it before the frame is presented.
+    Bitmap ReadPixels() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
 
 }

@@ -1,0 +1,34 @@
+#include "view.glsl"
+
+uniform vec3 uLight;  // the baked light where the model is
+uniform vec3 uKeyDirection;
+uniform vec4 uColor;
+uniform vec3 uGlow;
+
+in vec3 vNormal;
+in vec3 vFromEye;
+in vec3 vColor;
+in vec2 vFinish;
+out vec4 oColor;
+
+void main() {
+    vec3 normal = normalize(vNormal);
+    vec3 sight = normalize(vFromEye);
+    vec3 albedo = vColor * uColor.rgb;
+    float emission = vFinish.x;
+    float shine = vFinish.y;
+
+    vec3 hemisphere = mix(vec3(0.46, 0.43, 0.42), vec3(0.76, 0.79, 0.86), normal.y * 0.5 + 0.5);
+    float facing = max(-dot(normal, sight), 0.0);
+    vec3 diffuse = hemisphere + vec3(0.44, 0.41, 0.35) * max(dot(normal, uKeyDirection), 0.0) + 0.14 * facing;
+
+    // A highlight, and a sheen of the sky that picks out the edges of dark metal.
+    vec3 mirrored = reflect(sight, normal);
+    float highlight = 0.02 / (1.02 - dot(mirrored, uKeyDirection));
+    float sheen = smoothstep(-0.3, 0.9, mirrored.y) * (0.1 + 0.22 * (1.0 - facing) * (1.0 - facing));
+    vec3 gloss = shine * (0.55 * highlight + sheen) * (0.65 + albedo * 0.7);
+
+    vec3 color = mix((albedo * diffuse + gloss) * uLight, albedo, emission) + uGlow;
+    // What glows is seen from farther off.
+    oColor = vec4(mix(fogColor, color, mix(Clarity(vFromEye), 1.0, emission * 0.5)), 1.0);
+}

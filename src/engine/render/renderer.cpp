@@ -1,0 +1,121 @@
+#include "engine/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <utility>
+
+#include "engine/assets/assets.h"
+#include "engine/platform/screen.h"
+#include "engine/render/ui_pass.h"
+#include "engine/render/video_memory.h"
+#include "engine/render/world_pass.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
+
+namespace Engine {
+namespace {
+
+// All that the objects refer to, shown or not.
+struct UsedAssets {
+    explicit UsedAssets(World& world) {
+        for (const Scene* scene : {&world.PersistentScene(), &world.ActiveScene()}) {
+            for (const Image* image : scene->FindAll<Image>(Search::IncludeInactive)) {
+                for (const Sprite* sprite : {image->sprite, image->secondSprite}) {
+                    if (sprite) textures.push_back(sprite->texture);
+                }
+            }
+            for (const QuadRenderer* quad : scene->FindAll<QuadRenderer>(Search::IncludeInactive)) {
+                textures.push_back(quad->material.mainTexture.Get());
+                textures.push_back(quad->material.secondTexture.Get());
+            }
+            for (const MeshRenderer* part : scene->FindAll<MeshRenderer>(Search::IncludeInactive)) {
+                if (part->mesh) meshes.push_back(part->mesh);
+            }
+        }
+    }
+
+    std::vector<const Texture*> textures;
+    std::vector<const Mesh*> meshes;
+};
+
+}
+
+struct Renderer::State {
+    explicit State(World& drawn) : world(drawn), worldPass(world, textures), uiPass(world.Get<Assets>(), textures) {}
+
+    void FollowScene();
+
+    World& world;
+    TextureStore textures;
+    WorldPass worldPass;
+    UiPass uiPass;
+
+    // Tells one scene from the next, which may lie at the same address.
+    Handle<Object> firstRoot;
+};
+
+void Renderer::State::FollowScene() {
+    textures.DropDead();
+    worldPass.Prepare();
+
+    VideoMemory& memory = world.Get<VideoMemory>();
+    if (std::exchange(memory.isReleaseDue, false)) {
+        UsedAssets used(world);
+        used.textures.insert(used.textures.end(), worldPass.MapTextures().begin(), worldPass.MapTextures().end());
+        textures.KeepOnly(used.textures);
+        worldPass.KeepOnly(used.meshes);
+    }
+
+    const auto& roots = world.ActiveScene().Roots();
+    if (!roots.empty() && firstRoot != roots.front().get()) {
+        firstRoot = roots.front().get();
+        const UsedAssets used(world);
+        for (const Texture* texture : used.textures) textures.Get(texture);
+        for (const Mesh* mesh : used.meshes) worldPass.Load(*mesh);
+        worldPass.RequestWarmUp();
+    }
+
+    for (const Handle<const Texture>& texture : memory.wanted) textures.Get(texture.Get());
+    memory.wanted.clear();
+}
+
+Renderer::Renderer(World& world) {
+    // Every colour is premultiplied.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _state = std::make_unique<State>(world);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    _state->FollowScene();
+    UiSystem& ui = _state->world.Get<UiSystem>();
+    const DrawList& list = ui.BuildDrawList();
+    const glm::ivec2 size = _state->world.Get<Screen>().Size();
+
+    _state->worldPass.DrawTextureCameras();
+    if (!list.CoversScreen() || _state->worldPass.IsWarmUpDue()) _state->worldPass.DrawScreenCameras(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    _state->uiPass.Draw(list, ui.Atlas());
+}
+
+Bitmap Renderer::ReadPixels() const {
+    const Screen& screen = _state->world.Get<Screen>();
+    Bitmap bitmap{screen.Width(), screen.Height(), {}};
+    const auto width = static_cast<std::size_t>(bitmap.width);
+
+    // RGBA is the one format that every context can read.
+    std::vector<std::array<std::uint8_t, 4>> rows(width * bitmap.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    bitmap.pixels.reserve(rows.size());
+    for (std::size_t row = bitmap.height; row-- > 0;) {
+        for (const auto& rgba : std::span(rows).subspan(row * width, width)) {
+            bitmap.pixels.push_back({rgba[0], rgba[1], rgba[2]});
+        }
+    }
+    return bitmap;
+}
+
+}

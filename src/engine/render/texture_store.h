@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+
+#include "engine/render/gl_target.h"
+#include "engine/render/gl_texture.h"
+#include "engine/render/render_texture.h"
+
+namespace Engine {
+
+// The pictures in video memory: premultiplied, with mip levels, their top row first.
+class TextureStore {
+public:
+    TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+    ~TextureStore();
+
+    // Loads it if need be, and throws when its file cannot be read. Null gives plain white.
+    const GlTexture& Get(const Texture* texture);
+
+    // Where a camera draws for a render texture, and the way from there into the texture.
+    const GlTarget& CanvasOf(const RenderTexture& texture);
+    void TakeFromCanvas(const RenderTexture& texture);
+
+    // Frees what was destroyed or released.
+    void DropDead();
+
+    // Render textures are kept too: their owners decide.
+    void KeepOnly(std::span<const Texture* const> used);
+
+private:
+    struct Entry {
+        Handle<const Texture> source;
+        std::optional<GlTexture> texture;
+        std::optional<GlTarget> canvas;
+        std::uint32_t version = 0;
+    };
+
+    Entry& Load(const Texture& texture);
+    void Blit(const RenderTexture::Copy& copy, Entry& entry);
+    void Fill(Entry& entry, unsigned framebuffer, glm::ivec2 from, glm::ivec2 to);
+
+    std::map<const Texture*, Entry> _entries;
+    GlTexture _white;
+    unsigned _reader = 0;
+    unsigned _writer = 0;
+};
+
+}
