@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
+#include "game/data/content/app_config.h"
 #include "game/data/game_content.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     try {
         Engine::Assets assets(argv[1]);
         Orvandel::LoadGameContent(assets);
+        Orvandel::AppConfig::Read(assets.LoadContent(Orvandel::AppConfig::ASSET_NAME));
         return 0;
     } catch (const Engine::ContentError& error) {
         fmt::print(stderr, "error: {}\n", error.what());

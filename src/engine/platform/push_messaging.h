@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 
@@ -33,6 +34,8 @@ public:
     virtual void CheckDependencies(TextAnswer onStatus) = 0;
     // Completes whatever the player chose.
     virtual void RequestPermission(Answer onDone) = 0;
+    // What the system says now about a runtime permission.
+    virtual bool HasPermission(std::string_view name) const = 0;
     virtual void SubscribeToTopic(const std::string& topic, Answer onDone) = 0;
     virtual void RequestToken(TextAnswer onToken) = 0;
 

@@ -14,12 +14,14 @@ public:
 
     void CheckDependencies(TextAnswer onStatus) override;
     void RequestPermission(Answer onDone) override;
+    bool HasPermission(std::string_view) const override { return grantsPermission; }
     void SubscribeToTopic(const std::string& topic, Answer onDone) override;
     void RequestToken(TextAnswer onToken) override;
 
     void OnPhase(FramePhase phase) override;
 
     Step failingStep = Step::None;
+    bool grantsPermission = true;
     std::string status = AVAILABLE;
     std::string token = "stand-in-token-of-no-real-device";
 

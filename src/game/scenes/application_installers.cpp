@@ -8,14 +8,19 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/push_messaging_stand_in.h"
 #include "engine/platform/screen.h"
+#include "engine/render/graphics_settings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
-#include "game/app/loading/loading_screen_service.h"
+#include "game/app/loading/loading_screen_view.h"
 #include "game/app/loading/persistent_menu.h"
 #include "game/app/loading/scene_flow_host.h"
 #include "game/app/loading/scene_flow_service.h"
+#include "game/app/push/push_notification_service.h"
 #include "game/app/session/game_session_service.h"
 #include "game/app/settings/controls_installer.h"
+#include "game/app/settings/controls_panel_presenter.h"
+#include "game/app/settings/fps_counter.h"
+#include "game/app/settings/quit_game.h"
 #include "game/data/data_installer.h"
 
 namespace Orvandel {
@@ -29,6 +34,20 @@ void BindFromWorld(Scene& scene) {
     scene.GetContainer().BindInstance<Interface>(scene.GetWorld().Get<Resident>());
 }
 
+void BindSettingsScreens(Scene& scene) {
+    using namespace UI::Settings;
+    using Orvandel::Settings::ControlsSettingsService;
+    using Platform::ControlSchemeService;
+
+    Container& container = scene.GetContainer();
+    container.Bind<GameGraphicsSettings, Engine::Preferences, Engine::Platform, Engine::GraphicsSettings>();
+    container.Bind<QuitGamePresenter, ControlSchemeService, Engine::Platform>();
+    container.Bind<GraphicsFpsCounterSetting, GameGraphicsSettings>().As<IFpsCounterSetting>();
+    container.Bind<FpsCounterPresenter, IFpsCounterSetting>();
+    container.BindInstance(BuildFpsCounter(scene.CreateObject("FPS Counter")));
+    container.BindTransient<ControlsSettingsPanelPresenter, ControlsSettingsService, ControlSchemeService>();
+}
+
 }
 
 void InstallEngineServices(Scene& scene) {
@@ -39,6 +58,7 @@ void InstallEngineServices(Scene& scene) {
     BindFromWorld<Engine::Screen>(scene);
     BindFromWorld<Engine::Input>(scene);
     BindFromWorld<Engine::WallClock>(scene);
+    BindFromWorld<Engine::GraphicsSettings>(scene);
     BindFromWorld<Engine::AdMediation, Engine::AdMediationStandIn>(scene);
     BindFromWorld<Engine::PushMessaging, Engine::PushMessagingStandIn>(scene);
     BindFromWorld<Engine::JavaBridge, Engine::JavaBridgeStandIn>(scene);
@@ -48,15 +68,20 @@ void Loading::LoadingInstaller::Install(Scene& scene) {
     Container& container = scene.GetContainer();
     container.Bind<UnscaledClock, Engine::Clock>().As<IUnscaledClock>();
     container.Bind<LoadingScreenService, IUnscaledClock>().InLoops();
+    container.BindInstance<ILoadingScreenView>(BuildLoadingScreen(scene.CreateObject(VIEW_OBJECT_NAME)));
+    container.Bind<LoadingScreenPresenter, LoadingScreenService, ILoadingScreenView, Engine::Clock>().InLoops();
 
     container.BindInstance<ISceneFlowHost>(scene.CreateObject(SCENE_FLOW_HOST_NAME).Add<SceneFlowHost>());
     container.Bind<SceneFlowService, LoadingScreenService, Session::GameSessionService, ISceneFlowHost>().Eager();
     container.Bind<PersistentMenuPresenter, SceneFlowService, LoadingScreenService>().InLoops();
+
+    BindSettingsScreens(scene);
 }
 
 void MenuSceneInstaller::Install(Scene& scene) {
     Container& container = scene.GetContainer();
     InstallPlayerData(container);
+    container.Bind<Notification::PushNotificationService, Engine::Platform, Engine::PushMessaging>().InLoops();
     container.Bind<Session::GameSessionService>().Eager();
     InstallControls(container);
 }

@@ -3,8 +3,13 @@
 #include <filesystem>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_system.h"
+#include "engine/platform/ad_mediation_stand_in.h"
 #include "game/app/ads/cas_ads_manager.h"
+#include "game/app/ads/placeholder_ad_card.h"
 #include "game/app/loading/boot_scene_entry.h"
+#include "game/app/settings/game_graphics_settings.h"
+#include "game/data/content/app_config.h"
 #include "game/data/data_installer.h"
 #include "game/data/game_content.h"
 #include "game/scenes/application_installers.h"
@@ -37,13 +42,17 @@ GameMenuInfo DescribeScene(const GameContent& content, const std::string& sceneN
 }
 
 void InstallApplication(Scene& scene, const GameOptions& options) {
+    World& world = scene.GetWorld();
     scene.GetContainer().BindValue(options);
+    scene.GetContainer().BindValue(AppConfig::Read(world.Get<Assets>().LoadContent(AppConfig::ASSET_NAME)));
     InstallEngineServices(scene);
     InstallGameContent(scene.GetContainer(), MakeInertBoost);
     Loading::LoadingInstaller::Install(scene);
     MenuSceneInstaller::Install(scene);
 
     scene.CreateObject("Ads").Add<CASAdsManager>();
+    Ads::BuildPlaceholderAdCard(scene.CreateObject("Placeholder Ad"), world.Get<AdMediationStandIn>());
+    world.Get<AudioSystem>().PreloadFolder("sounds/ui", scene.CreateObject("Interface Sounds"));
 }
 
 void RegisterScenes(World& world) {
@@ -69,6 +78,7 @@ void StartOnMap(World& world, const std::string& sceneName) {
 
 void StartGame(World& world, const GameOptions& options) {
     world.Install([&](Scene& scene) { InstallApplication(scene, options); });
+    world.PersistentScene().GetContainer().Resolve<GameGraphicsSettings>().ApplyAllSaved();
     RegisterScenes(world);
 
     if (options.startScene.empty() || options.startScene == SceneFlowService::MENU_SCENE) {

@@ -1,3 +1,4 @@
+#include "engine/render/video_memory.h"
 #include "game/app/loading/scene_flow_host.h"
 
 #include "engine/audio/audio_system.h"
@@ -26,6 +27,7 @@ Routine SceneFlowHost::LoadSceneSingle(std::string sceneName, ProgressCallback o
 
 Routine SceneFlowHost::UnloadUnusedAssets() {
     GetWorld().Get<AudioSystem>().ReleaseUnusedClips();
+    GetWorld().Get<VideoMemory>().ReleaseUnused();
     co_await NextFrame{};
 }
 
