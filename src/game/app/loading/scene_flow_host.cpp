@@ -1,5 +1,5 @@
-#include "engine/render/video_memory.h"
 #include "game/app/loading/scene_flow_host.h"
+#include "engine/render/video_memory.h"
 
 #include "engine/audio/audio_system.h"
 #include "game/app/loading/loading_steps.h"

@@ -1,7 +1,7 @@
 #include "game/app/settings/controls_panel_presenter.h"
 
-#include "game/app/settings/look_sensitivity_rules.h"
 #include "game/app/settings/controls_settings_texts.h"
+#include "game/app/settings/look_sensitivity_rules.h"
 
 namespace Orvandel::UI::Settings {
 namespace {

@@ -21,7 +21,8 @@ void ControlsSettingsPanelView::BindRows() {
     _rows.hudOpacity->Changed.Listen(*this, [this](float position) { HudOpacityChanged.Raise(position); });
     _rows.hudScale->Changed.Listen(*this, [this](float position) { HudScaleChanged.Raise(position); });
     for (const auto& [toggle, row] : _rows.switches) {
-        row->Changed.Listen(*this, [this, toggle = toggle](int index) { ToggleChanged.Raise(toggle, index == ON_INDEX); });
+        row->Changed.Listen(*this,
+                            [this, toggle = toggle](int index) { ToggleChanged.Raise(toggle, index == ON_INDEX); });
     }
     _rows.aimMode->Changed.Listen(
         *this, [this](int index) { AimModeChanged.Raise(index == AIM_HOLD_INDEX ? AimMode::Hold : AimMode::Toggle); });

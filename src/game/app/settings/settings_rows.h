@@ -6,8 +6,7 @@ namespace Orvandel::UI::Settings {
 
 class SettingsSliderRowView final : public Engine::Component {
 public:
-    explicit SettingsSliderRowView(const SliderRowParts& parts)
-        : _slider(parts.slider), _value(parts.value) {}
+    explicit SettingsSliderRowView(const SliderRowParts& parts) : _slider(parts.slider), _value(parts.value) {}
 
     // The player moved the slider to this position, from 0 to 1.
     Engine::Event<float> Changed;
