@@ -12,6 +12,13 @@ bool GameSessionService::TrySetSelection(Engine::Sender sender, const GameMenuIn
     return true;
 }
 
+void GameSessionService::SetBotsWithoutMap(Engine::Sender sender, std::vector<std::shared_ptr<IItem>> bots) {
+    _selectedMap = nullptr;
+    _selectedBots = std::move(bots);
+    std::erase(_selectedBots, nullptr);
+    OnSessionChangedEvent.Raise(sender);
+}
+
 void GameSessionService::Clear(Engine::Sender sender) {
     _selectedMap = nullptr;
     _selectedBots.clear();

@@ -25,6 +25,8 @@ public:
 
     // Refuses a null map.
     bool TrySetSelection(Engine::Sender sender, const GameMenuInfo* map, std::vector<std::shared_ptr<IItem>> bots);
+    // For a map that was started without the menu: it gets chasers, but counts as not selected.
+    void SetBotsWithoutMap(Engine::Sender sender, std::vector<std::shared_ptr<IItem>> bots);
     void Clear(Engine::Sender sender);
 
 private:

@@ -1,0 +1,19 @@
+#include "game/scenes/map_scene_installer.h"
+
+#include "game/player/player_installer.h"
+
+namespace Orvandel::Games {
+
+// The services act each frame in the order of their bindings: the bots move, then a catch is tested, then the match
+// advances, then the screens follow.
+void MapSceneInstaller::InstallBindings(Engine::Scene& scene) {
+    Player::BindControlsGate(scene);
+    Player::BindPlayerSettings(scene);
+    Player::BindPlayerInput(scene);
+    Player::BindControlsHudAppearance(scene);
+    Player::BindPlayer(scene);
+    Player::BindControlsLocks(scene);
+    Player::BindHapticsFeedback(scene);
+}
+
+}
