@@ -1,0 +1,127 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/map_data.h"
+#include "engine/core/random.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/map_collider.h"
+#include "engine/physics/physics.h"
+
+namespace Engine {
+namespace {
+
+constexpr float STEP_SECONDS = 1.0f / 30;
+constexpr float GRAVITY = 22;
+constexpr float JUMP_SPEED = 6.5f;
+constexpr float BOOST_SPEED = 16.5f;  // as high as the best boost lifts
+constexpr float RUN_SPEED = 6;
+constexpr float HOP_SPEED = 10.7f;
+
+class ShippedMap : public testing::TestWithParam<const char*> {
+protected:
+    ShippedMap() {
+        _world.ActiveScene().Instantiate(
+            "Map", nullptr, [&](Object & object) -> auto& { return object.Add<MapCollider>(_map); });
+        _walker = &_world.ActiveScene().Instantiate(
+            "Walker", nullptr, [&](Object & object) -> auto& { return object.Add<CharacterController>(); });
+    }
+
+    Vec3 Feet() const { return _walker->GetObject().Position() - CENTER; }
+    std::string Where() const { return fmt::format("at {:.2f} {:.2f} {:.2f}", Feet().x, Feet().y, Feet().z); }
+
+    void PlaceAt(Vec3 feet) {
+        _walker->GetObject().SetPosition(feet + CENTER);
+        _rise = 0;
+    }
+
+    // Takes off at `jumpSpeed` whenever it is on the ground.
+    void Run(float yaw, float speed, float jumpSpeed, float seconds) {
+        for (; seconds > 0 && !IsKilled(); seconds -= STEP_SECONDS) {
+            if (_walker->IsGrounded()) _rise = jumpSpeed;
+            _rise -= GRAVITY * STEP_SECONDS;
+            const Vec3 velocity = Euler(0, yaw, 0) * FORWARD * speed + UP * _rise;
+            if (_walker->Move(velocity * STEP_SECONDS).above) _rise = std::min(_rise, 0.0f);
+        }
+    }
+
+    bool IsKilled() const {
+        return std::ranges::any_of(_killVolumes, [&](const MapMarker& volume) {
+            return glm::all(glm::lessThan(glm::abs(Feet() - volume.position), volume.size / 2.0f));
+        });
+    }
+
+    // With plain jumps only, and round one corner at most.
+    bool CanGetAway() {
+        constexpr float FAR_ENOUGH = 4;
+        const Vec3 start = Feet();
+        for (float turn : {0.0f, 90.0f, -90.0f}) {
+            for (float jumpSpeed : {0.0f, JUMP_SPEED}) {
+                for (float yaw = 0; yaw < 360; yaw += 45) {
+                    Run(yaw, RUN_SPEED, jumpSpeed, 0.8f);
+                    Run(yaw + turn, RUN_SPEED, jumpSpeed, 0.8f);
+                    const bool isAway = !IsKilled() && glm::length(Horizontal(Feet() - start)) > FAR_ENOUGH;
+                    PlaceAt(start);
+                    if (isAway) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    const Vec3 CENTER = UP * (WalkerShape().height / 2 + WalkerShape().skinWidth);
+    const MapData _map = ReadMap(Assets().PathOf(fmt::format("maps/{}.map", GetParam())));
+    const std::vector<MapMarker> _killVolumes = _map.MarkersOfKind(MapMarkerKind::KILL_VOLUME);
+    World _world;
+    CharacterController* _walker = nullptr;
+    float _rise = 0;
+};
+
+TEST_P(ShippedMap, ARandomWalkerNeitherLeavesItNorSticks) {
+    constexpr int LEGS_FROM_EACH_MARKER = 40;
+    Random random(7);
+    for (const MapMarker& start : _map.markers) {
+        if (start.kind == MapMarkerKind::KILL_VOLUME) continue;
+        PlaceAt(start.position);
+        for (int leg = 0; leg < LEGS_FROM_EACH_MARKER; ++leg) {
+            const float jumpSpeed = std::array{0.0f, JUMP_SPEED, JUMP_SPEED, BOOST_SPEED}[random.Range(0, 4)];
+            const float yaw = random.Range(0.0f, 360.0f);
+            Run(yaw, random.Range(RUN_SPEED, HOP_SPEED), jumpSpeed, 1.2f);
+            for (int step = 0; step < 60 && !_walker->IsGrounded(); ++step) Run(0, 0, 0, STEP_SECONDS);
+            if (IsKilled()) {
+                PlaceAt(start.position);
+                continue;
+            }
+            ASSERT_LT(glm::distance(Feet(), glm::clamp(Feet(), _map.boundsMin, _map.boundsMax)), 0.1f) << Where();
+            if (!CanGetAway()) {
+                ADD_FAILURE() << "stuck " << Where();
+                PlaceAt(start.position);
+            }
+        }
+    }
+}
+
+TEST_P(ShippedMap, ChasersStartOutOfReachButSoonCatchAPlayerWhoStandsStill) {
+    constexpr float LEAST_SPAWN_DISTANCE = 20;
+    constexpr float SLOWEST_BOT = 4;  // m/s
+    const NavMesh mesh(_map.navMesh);
+    const Vec3 player = _map.MarkersOfKind(MapMarkerKind::PLAYER_SPAWN).front().position;
+    for (const MapMarker& spawn : _map.MarkersOfKind(MapMarkerKind::BOT_SPAWN)) {
+        SCOPED_TRACE(fmt::format("from {} {}", spawn.position.x, spawn.position.z));
+        NavMeshPath path;
+        mesh.CalculatePath(spawn.position, player, path);
+        ASSERT_EQ(path.Status(), NavMeshPathStatus::Complete);
+        float length = 0;
+        const auto corners = path.Corners();
+        for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+        EXPECT_GT(glm::distance(spawn.position, player), LEAST_SPAWN_DISTANCE);
+        EXPECT_LT(length / SLOWEST_BOT, 30);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ShippedMap, testing::Values("Offices", "Courtyard", "Docks"),
+                         [](const auto& info) { return info.param; });
+
+}
+}
