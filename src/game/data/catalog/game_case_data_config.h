@@ -2,10 +2,18 @@
 
 #include <unordered_map>
 
+#include "engine/core/curve.h"
 #include "engine/core/math.h"
 #include "game/data/catalog/loot_container.h"
 
 namespace Orvandel {
+
+// How the strip of an opening screen moves.
+struct RouletteSettings {
+    float spinDuration = 5;     // seconds
+    float initialSpeed = 1000;  // canvas units a second, where the curve is 1
+    Engine::Curve speedCurve;   // over the spin's time, 0 to 1
+};
 
 // The catalog of characters, cases and boxes. It points at them; GameContent owns them.
 class GameCaseDataConfig {
@@ -18,6 +26,7 @@ public:
     std::vector<const BoxData*> boxesDatas;             // in shop order; the first is a new player's gift
     std::vector<RarityProbability> caseRarityProbabilities;
     std::vector<RarityProbability> boxRarityProbabilities;
+    RouletteSettings roulette;
 
     // Builds the id tables; until then nothing is found. Of two entries with one id the first wins.
     void InitializeDatabase();

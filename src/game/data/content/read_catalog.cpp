@@ -130,6 +130,10 @@ void ReadShop(ContentReader& reader, const ContentNode& file) {
     catalog.casesDatas = ReadContainers(reader, file["cases"], content.cases, TypeRare::rar);
     catalog.boxRarityProbabilities = ReadOdds(file["boxOdds"]);
     catalog.caseRarityProbabilities = ReadOdds(file["caseOdds"]);
+    const ContentNode roulette = file["roulette"];
+    roulette.Read("spinDuration", catalog.roulette.spinDuration, 0.1f, 60);
+    roulette.Read("initialSpeed", catalog.roulette.initialSpeed, 0, 100000);
+    catalog.roulette.speedCurve = roulette["speedCurve"].AsCurve();
     for (const std::string_view rarity : TYPE_RARE_NAMES) catalog.clorsRars.push_back(file["colors"][rarity].AsColor());
 }
 

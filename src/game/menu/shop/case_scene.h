@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/app/ui/ui_kit.h"
+#include "game/data/catalog/item.h"
+
+namespace Orvandel {
+
+class InventoryManager;
+class RouletteCase;
+class StatisticManager;
+class TaskManager;
+class UI_InventoryManager;
+class WinItem;
+
+// The opening screen of one case or box. It covers the whole menu.
+class UI_CaseScene final : public Engine::Component {
+public:
+    static constexpr float FADE_SECONDS = 0.2f;
+
+    Engine::CanvasGroup* canvasGroup = nullptr;
+
+    static UI_CaseScene& Build(Widget parent, const ICaseInfo& info, UI_InventoryManager& inventoryView);
+    static UI_CaseScene& Build(Widget parent, const IBoxInfo& info, UI_InventoryManager& inventoryView);
+    void Construct(InventoryManager& inventory, StatisticManager& statistics, TaskManager& tasks);
+
+    // True offers Open, false Buy.
+    void RefreshState(bool mode);
+    // The owned container that Open spends.
+    void SettInfoItem(ItemPtr item);
+    void OpenCase();
+    void ExitCase();
+
+    void OnEnable() override;
+
+private:
+    static UI_CaseScene& Build(Widget parent, const LootContainerConfig& container, std::string_view kind,
+                               UI_InventoryManager& inventoryView);
+    void OpenBuyDialog();
+    void CountOpening();
+    void HandleItemDetermined(const ItemPtr& item);
+    void ShowPrize(const ItemPtr& item);
+
+    InventoryManager* _inventory = nullptr;
+    StatisticManager* _statistics = nullptr;
+    TaskManager* _tasks = nullptr;
+    UI_InventoryManager* _inventoryView = nullptr;
+
+    Engine::Object* _icon = nullptr;
+    Engine::Button* _buyButton = nullptr;
+    Engine::Button* _openButton = nullptr;
+    Engine::CanvasGroup* _controls = nullptr;
+    Engine::Image* _flash = nullptr;
+    RouletteCase* _roulette = nullptr;
+    WinItem* _winItem = nullptr;
+
+    // Exactly one of these two is set.
+    const ICaseInfo* _caseInfo = nullptr;
+    const IBoxInfo* _boxInfo = nullptr;
+    ItemPtr _caseInfoItem;
+};
+
+}

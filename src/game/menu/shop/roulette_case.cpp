@@ -1,0 +1,169 @@
+#include "game/menu/shop/roulette_case.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+
+namespace Orvandel {
+
+using namespace Engine;
+
+namespace {
+
+// One cell is always on its way round, so the window is a cell shorter than the strip.
+constexpr float WINDOW_WIDTH = (RouletteCase::CELL_COUNT - 1) * RouletteCase::PITCH;
+// Puts the middle cell's centre under the marker.
+constexpr float REST_X = -RouletteCase::ITEM_WIDTH / 2;
+constexpr float BAND_MARGIN = 20;
+constexpr float UNMARKED_SCALE = 0.92f;
+constexpr float SCALE_PER_SECOND = 0.9f;
+constexpr float MARKER_SIZE = 64;
+
+Widget PlaceCell(Widget cell, int index) {
+    cell.GetObject().SetLocalScale({UNMARKED_SCALE, UNMARKED_SCALE, 1});
+    const float center = static_cast<float>(index) * RouletteCase::PITCH + RouletteCase::ITEM_WIDTH / 2;
+    return cell.Size(RouletteCase::ITEM_WIDTH, RouletteCase::ITEM_HEIGHT)
+        .At(Anchor::LEFT, center)
+        .Pivot(Anchor::CENTER);
+}
+
+Widget BuildPanel(Widget window, std::string name) {
+    return window.Child(std::move(name)).Size(0).At(Anchor::LEFT, REST_X);
+}
+
+}
+
+const ItemInfo& GetRandomItemByRarity(std::span<const ItemInfo* const> contents,
+                                      std::span<const RarityProbability> rarityProbabilities, Random& random) {
+    float total = 0;
+    for (const RarityProbability& entry : rarityProbabilities) total += entry.probability;
+    const float roll = random.Range(0.0f, total);
+
+    float sum = 0;
+    for (const RarityProbability& entry : rarityProbabilities) {
+        sum += entry.probability;
+        const auto count = static_cast<int>(std::ranges::count(contents, entry.rarity, &ItemInfo::typeRare));
+        if (roll > sum || count == 0) continue;
+        int skipped = random.Range(0, count);
+        for (const ItemInfo* info : contents) {
+            if (info->typeRare() == entry.rarity && skipped-- == 0) return *info;
+        }
+    }
+    return *contents[static_cast<size_t>(random.Range(0, static_cast<int>(contents.size())))];
+}
+
+void RouletteCase::PrepareSpin(std::span<const ItemInfo* const> items,
+                               std::span<const RarityProbability> probabilities) {
+    if (items.empty() || _isSpinning) return;
+    _currentItemInfos = items;
+    _rarityProbabilities = probabilities;
+    _isSpinning = true;
+    CreateItemsPanel();
+    StartRoutine(Spin());
+}
+
+void RouletteCase::CreateItemsPanel() {
+    GetScene().Build([this] {
+        while (_cells.size() < CELL_COUNT) {
+            _cells.push_back(&UI_InventoryItem::Build(*_itemsPanel, "RouletteCell", UI_InventoryItem::Use::Display));
+        }
+    });
+    for (int index = 0; UI_InventoryItem * cell : _cells) {
+        PlaceCell(cell->GetRect(), index++);
+        Redraw(*cell);
+    }
+    _itemsPanel->anchoredPosition.x = REST_X;
+    _itemsPanel->GetObject().SetActive(true);
+    _placeholders->SetActive(false);
+    _marked = &CellUnderMarker();
+}
+
+void RouletteCase::Redraw(UI_InventoryItem& cell) {
+    cell.Refresh(std::make_shared<Item>(GetRandomItemByRarity(_currentItemInfos, _rarityProbabilities, GetRandom())));
+}
+
+Routine RouletteCase::Spin() {
+    const RouletteSettings& settings = _catalog->roulette;
+    for (float spinTime = 0; spinTime < settings.spinDuration;) {
+        const float seconds = GetClock().DeltaTime();
+        spinTime += seconds;
+        MoveLeft(settings.initialSpeed * settings.speedCurve.Evaluate(spinTime / settings.spinDuration) * seconds);
+        FollowMarker(seconds);
+        co_await NextFrame{};
+    }
+    DetermineOutcome();
+}
+
+void RouletteCase::MoveLeft(float distance) {
+    const float panelX = _itemsPanel->anchoredPosition.x -= distance;
+    for (UI_InventoryItem* cell : _cells) {
+        float& center = cell->GetRect().anchoredPosition.x;
+        while (center + panelX < -ITEM_WIDTH / 2) {
+            center += PITCH * CELL_COUNT;
+            Redraw(*cell);
+        }
+    }
+}
+
+// The cell that would win now stands out, and each change ticks.
+void RouletteCase::FollowMarker(float seconds) {
+    UI_InventoryItem* marked = &CellUnderMarker();
+    if (std::exchange(_marked, marked) != marked) UiKit::PlaySound(GetWorld(), "roulette-tick");
+    for (UI_InventoryItem* cell : _cells) {
+        const float scale = MoveTowards(cell->GetObject().LocalScale().x, cell == marked ? 1 : UNMARKED_SCALE,
+                                        SCALE_PER_SECOND * seconds);
+        cell->GetObject().SetLocalScale({scale, scale, 1});
+        cell->Card().SetLit(cell == marked);
+    }
+}
+
+UI_InventoryItem& RouletteCase::CellUnderMarker() const {
+    return *std::ranges::min(_cells, {}, [this](const UI_InventoryItem* cell) {
+        return std::abs(cell->GetRect().anchoredPosition.x + _itemsPanel->anchoredPosition.x - WINDOW_WIDTH / 2);
+    });
+}
+
+void RouletteCase::DetermineOutcome() {
+    _isSpinning = false;
+    const UI_InventoryItem& winner = CellUnderMarker();
+    const ItemPtr prize = std::make_shared<Item>(winner.item()->info());
+    Log::Info("Выпавший предмет: {}", winner.GetObject().Name());
+    Log::Info("{}", prize->info().title());
+    OnItemDetermined.Raise(prize);
+    OnSpinComplete.Raise();
+    _itemsPanel->GetObject().SetActive(false);
+    _placeholders->SetActive(true);
+}
+
+void RouletteCase::OnDisable() {
+    if (_isSpinning) DetermineOutcome();
+}
+
+RouletteCase& RouletteCase::Build(Widget parent) {
+    const auto band = UiKit::Box(parent, Theme::SIDEBAR.WithAlpha(0.8f), "Roulette");
+    band.Size(WINDOW_WIDTH, ITEM_HEIGHT + 2 * BAND_MARGIN);
+    auto& roulette = band.Add<RouletteCase>();
+    UiKit::Box(band, Theme::BUTTON).DockTop(3);
+    UiKit::Box(band, Theme::BUTTON).DockBottom(3);
+
+    const Widget window = band.Child("Window").Fill().Clipped();
+    roulette._itemsPanel = BuildPanel(window, "Items").Hidden();
+    const Widget placeholders = BuildPanel(window, "Placeholders");
+    roulette._placeholders = &placeholders.GetObject();
+    for (int index = 0; index < CELL_COUNT; ++index) {
+        const CardParts card = UiKit::Card(placeholders, "Placeholder");
+        card.accent.Tint(Theme::BUTTON);
+        UiKit::Display(PlaceCell(card.face, index), "?").FontSize(168).Tint(Theme::BUTTON);
+    }
+
+    const Widget marker = band.Child("Marker").Size(MARKER_SIZE, band.GetRect().sizeDelta.y);
+    UiKit::Box(marker, Theme::ACTION.WithAlpha(0.85f)).Size(4, ITEM_HEIGHT + BAND_MARGIN);
+    UiKit::Picture(marker, "ui/marker").Size(MARKER_SIZE).At(Anchor::TOP, 0, BAND_MARGIN);
+    const auto lower = UiKit::Picture(marker, "ui/marker").Size(MARKER_SIZE);
+    lower.At(Anchor::BOTTOM, 0, MARKER_SIZE / 2 - BAND_MARGIN)
+        .Pivot(Anchor::CENTER)
+        .GetObject()
+        .SetLocalScale({1, -1, 1});
+    return roulette;
+}
+
+}
