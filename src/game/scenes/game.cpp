@@ -12,6 +12,7 @@
 #include "game/data/content/app_config.h"
 #include "game/data/data_installer.h"
 #include "game/data/game_content.h"
+#include "game/match/boost/boost_blast.h"
 #include "game/scenes/application_installers.h"
 #include "game/scenes/map_scene.h"
 #include "game/scenes/menu_scene.h"
@@ -41,12 +42,18 @@ GameMenuInfo DescribeScene(const GameContent& content, const std::string& sceneN
     return GameMenuInfo(fields);
 }
 
+BoostFactory BoostMaker(const Assets& assets) {
+    return [effect = ReadEmitters(assets.LoadContent("effects/boost"))](const BoostSettings& settings) {
+        return std::make_unique<BoostBlast>(settings, effect);
+    };
+}
+
 void InstallApplication(Scene& scene, const GameOptions& options) {
     World& world = scene.GetWorld();
     scene.GetContainer().BindValue(options);
     scene.GetContainer().BindValue(AppConfig::Read(world.Get<Assets>().LoadContent(AppConfig::ASSET_NAME)));
     InstallEngineServices(scene);
-    InstallGameContent(scene.GetContainer(), MakeInertBoost);
+    InstallGameContent(scene.GetContainer(), BoostMaker(scene.GetWorld().Get<Assets>()));
     Loading::LoadingInstaller::Install(scene);
     MenuSceneInstaller::Install(scene);
 

@@ -6,10 +6,17 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/map_collider.h"
 #include "engine/render/visuals.h"
-#include "game/app/loading/loading_screen_service.h"
 #include "game/app/session/game_session_service.h"
 #include "game/data/catalog/item.h"
 #include "game/data/game_content.h"
+#include "game/match/boost/get_boost.h"
+#include "game/match/modes/modes_builder.h"
+#include "game/match/pause/match_pause_view.h"
+#include "game/match/royale/royale_hud_layout.h"
+#include "game/match/screens/death_sequence_manager.h"
+#include "game/match/screens/match_hud_views.h"
+#include "game/match/screens/match_results_view.h"
+#include "game/match/screens/match_start_view.h"
 #include "game/player/health/kill_volumes.h"
 #include "game/player/player_rig.h"
 #include "game/player/touch/touch_hud_layout.h"
@@ -23,6 +30,8 @@ using namespace Games;
 
 constexpr const char* SOUND_FOLDERS[] = {"sounds/match", "sounds/player", "sounds/weapons"};
 constexpr std::size_t DEFAULT_BOT_COUNT = 3;
+constexpr int HUD_SORT_ORDER = 10;
+constexpr int SCREENS_SORT_ORDER = 30;
 constexpr float BORDER_DEPTH = 10;  // metres under the map's bounds
 constexpr float BORDER_SIZE = 2000;
 
@@ -86,16 +95,52 @@ void ChooseDefaultBots(Scene& scene) {
     session.SetBotsWithoutMap(&scene, std::move(bots));
 }
 
+GameMode DefaultModeOf(const MapData& map) {
+    const std::string name = map.Property("defaultMode", NameOf(GameMode::Run));
+    const auto found = std::ranges::find(GAME_MODE_NAMES, name);
+    if (found == GAME_MODE_NAMES.end()) throw ContentError(fmt::format("defaultMode: there is no mode \"{}\"", name));
+    return static_cast<GameMode>(found - GAME_MODE_NAMES.begin());
+}
+
+// Null for a map that the menu does not offer.
+const GameMenuInfo* FindMenuEntry(Scene& scene, GameMode mode) {
+    for (const GameMenuInfo& entry : scene.GetContainer().Resolve<GameContent>().maps) {
+        if (entry.NameScene() == scene.Name() && entry.GameMode() == mode) return &entry;
+    }
+    return nullptr;
+}
+
+void BuildHud(Scene& scene, const Player::PlayerRig& rig) {
+    using Match::MatchHudVisibilityView;
+    const Widget area = UiKit::SafeArea(UiKit::Canvas(scene, "HUD", HUD_SORT_ORDER));
+    const Widget always = MatchHudVisibilityView::Build(area, "Every Mode");
+    Match::MatchScoreHudView::Build(always);
+    scene.CreateObject("Boost").Add<GetBoost>(UI_Boost::Build(always), rig.body);
+    Royale::BuildRoyaleHud(MatchHudVisibilityView::Build(area, "Royale", {GameMode::Royale}));
+}
+
+void BuildScreens(Scene& scene, GameMode defaultMode) {
+    const Widget canvas = UiKit::Canvas(scene, "Screens", SCREENS_SORT_ORDER);
+    Match::MatchStartView::Build(canvas, FindMenuEntry(scene, defaultMode));
+    Match::MatchPauseView::Build(canvas);
+    Match::MatchResultsView::Build(canvas);
+    scene.CreateObject("Caught Camera").Add<DeathSequenceManager>();
+}
+
 void BuildMapScene(Scene& scene, const std::shared_ptr<const MapData>& map) {
     ChooseDefaultBots(scene);
     BuildPlace(scene, map);
 
     const MapMarker spawn = map->MarkersOfKind(MapMarkerKind::PLAYER_SPAWN).at(0);
-    Player::BuildPlayerRig(scene, spawn.position, spawn.yaw);
+    const Player::PlayerRig rig = Player::BuildPlayerRig(scene, spawn.position, spawn.yaw);
+    const GameMode defaultMode = DefaultModeOf(*map);
+    BuildGameModes(scene, *map, defaultMode);
+
     Player::Input::BuildTouchHud(scene);
+    BuildHud(scene, rig);
+    BuildScreens(scene, defaultMode);
 
     MapSceneInstaller::InstallBindings(scene);
-    scene.GetContainer().Resolve<Loading::LoadingScreenService>().Hide(&scene);
 }
 
 }

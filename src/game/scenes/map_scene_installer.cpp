@@ -1,5 +1,7 @@
 #include "game/scenes/map_scene_installer.h"
 
+#include "game/match/bots_installer.h"
+#include "game/match/match_installer.h"
 #include "game/player/player_installer.h"
 
 namespace Orvandel::Games {
@@ -14,6 +16,15 @@ void MapSceneInstaller::InstallBindings(Engine::Scene& scene) {
     Player::BindPlayer(scene);
     Player::BindControlsLocks(scene);
     Player::BindHapticsFeedback(scene);
+    Match::BindBoost(scene);
+    BindNextbots(scene);
+    Match::BindMatch(scene);
+    BindLoot(scene);
+    Match::BindMatchExit(scene);
+    Match::BindMatchStartExit(scene);
+    Match::BindMatchPause(scene);
+    Match::BindMatchUi(scene);
+    BindRoyaleHud(scene);
 }
 
 }

@@ -30,19 +30,20 @@ void BuildRoyaleHud(Widget parent) {
         manager->GetObject().Require<GameModeController>().AddExtraObject(hud.GetObject());
     }
 
-    const Widget progress = Plate(hud, "Progress", Theme::CONTROL_HEIGHT).At(Anchor::TOP, 0, -Theme::WIDE_GAP);
+    // Under the match's score line.
+    const Widget progress = Plate(hud, "Progress", 56).At(Anchor::TOP, 0, -112);
     UiKit::Icon(progress, "tower");
     const auto towers = UiKit::Number(progress);
-    UiKit::Box(progress, Theme::MUTED.WithAlpha(0.4f), "Divider").Size(Theme::BORDER, Theme::ICON_SIZE);
-    UiKit::Icon(progress, "silver");
-    const auto silver = UiKit::Number(progress).Tint(Theme::SILVER);
-    silver.Add<UI_RoyaleRewardCounter>(*silver);
 
     const auto banner = UiKit::Group(hud, "Wave Banner");
     banner->blocksInput = false;
-    const Widget plate = Plate(banner, "Plate", 104).At(Anchor::TOP, 0, -176);
+    const Widget plate = Plate(banner, "Plate", 104).At(Anchor::TOP, 0, -208);
     UiKit::Icon(plate, "skull", 56).Tint(Theme::DANGER);
     const auto wave = UiKit::Title(plate);
+    UiKit::Box(plate, Theme::MUTED.WithAlpha(0.4f), "Divider").Size(Theme::BORDER, Theme::ICON_SIZE);
+    UiKit::Icon(plate, "silver");
+    const auto silver = UiKit::Number(plate).Tint(Theme::SILVER);
+    silver.Add<UI_RoyaleRewardCounter>(*silver);
 
     hud.Add<RoyaleHudView>(*banner, *wave, *towers, &scene.GetWorld().Get<Assets>().GetClip("sounds/match/wave"));
 }
