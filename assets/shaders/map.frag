@@ -5,24 +5,25 @@ uniform sampler2D uTexture;
 uniform sampler2D uLightmap;
 uniform vec3 uTint;  // includes the lightmap's range
 
-in vec4 vUvs;
+in vec2 vUv;
+centroid in vec2 vLightmapUv;
 in vec3 vFromEye;
 out vec4 oColor;
 
 void main() {
 #ifdef WATER
-    vec4 near = texture(uTexture, vUvs.xy + seconds * vec2(0.021, 0.013));
-    vec4 far = texture(uTexture, vUvs.yx * 0.63 - seconds * vec2(0.011, 0.017));
+    vec4 near = texture(uTexture, vUv + seconds * vec2(0.021, 0.013));
+    vec4 far = texture(uTexture, vUv.yx * 0.63 - seconds * vec2(0.011, 0.017));
     vec4 surface = (near + far) * 0.5;
 #else
-    vec4 surface = texture(uTexture, vUvs.xy);
+    vec4 surface = texture(uTexture, vUv);
 #endif
 #ifdef CUT_OUT
     // Below one half, so that thin wires survive being averaged into the smaller mip levels.
     if (surface.a < 0.4) discard;
     surface.rgb /= surface.a;
 #endif
-    vec3 color = surface.rgb * uTint * texture(uLightmap, vUvs.zw).rgb;
+    vec3 color = surface.rgb * uTint * texture(uLightmap, vLightmapUv).rgb;
 #ifdef WATER
     // The two layers' difference stands in for the slope of the ripples, which mirror the sky and the sun.
     vec3 normal = normalize(vec3(near.g - far.g, 0.8, far.r - near.b));

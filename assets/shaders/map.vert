@@ -4,11 +4,14 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec2 aLightmapUv;
 
-out vec4 vUvs;
+out vec2 vUv;
+// A multisampled pixel at an edge must not read the chart next door.
+centroid out vec2 vLightmapUv;
 out vec3 vFromEye;
 
 void main() {
-    vUvs = vec4(aUv, aLightmapUv);
+    vUv = aUv;
+    vLightmapUv = aLightmapUv;
     vFromEye = aPosition - eye;
     gl_Position = viewProjection * vec4(aPosition, 1.0);
 }

@@ -18,9 +18,9 @@ void main() {
     float emission = vFinish.x;
     float shine = vFinish.y;
 
-    vec3 hemisphere = mix(vec3(0.46, 0.43, 0.42), vec3(0.76, 0.79, 0.86), normal.y * 0.5 + 0.5);
+    vec3 hemisphere = mix(vec3(0.42, 0.39, 0.38), vec3(0.64, 0.67, 0.73), normal.y * 0.5 + 0.5);
     float facing = max(-dot(normal, sight), 0.0);
-    vec3 diffuse = hemisphere + vec3(0.44, 0.41, 0.35) * max(dot(normal, uKeyDirection), 0.0) + 0.14 * facing;
+    vec3 diffuse = hemisphere + vec3(0.38, 0.35, 0.3) * max(dot(normal, uKeyDirection), 0.0) + 0.14 * facing;
 
     // A highlight, and a sheen of the sky that picks out the edges of dark metal.
     vec3 mirrored = reflect(sight, normal);

@@ -14,9 +14,9 @@ void main() {
     float halo = 0.5 / (1.0 + 60.0 * sunGap);
     color += sunColor * (halo + 2.0 * smoothstep(0.0007, 0.0004, sunGap));
 
-    vec2 cloud = textureLod(uClouds, direction.xz / (height + 0.22) * 0.17 + seconds * 0.002, 0.0).rg;
-    float edge = mix(0.8, 0.2, cloudCover);
-    float cover = smoothstep(edge, edge + 0.22, cloud.r) * min(cloudCover * 8.0, 0.92) * min(height * 6.0, 1.0);
+    vec2 cloud = textureLod(uClouds, direction.xz / (height + 0.22) * 0.24 + seconds * 0.002, 0.0).rg;
+    float edge = mix(0.68, 0.25, cloudCover);
+    float cover = smoothstep(edge, edge + 0.16, cloud.r) * min(cloudCover * 8.0, 0.92) * min(height * 6.0, 1.0);
     vec3 litCloud = mix(mix(zenithColor, cloudColor, 0.62), cloudColor, cloud.g) + sunColor * halo;
     color = mix(color, litCloud, cover);
 

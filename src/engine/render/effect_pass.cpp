@@ -80,20 +80,28 @@ void EffectPass::AddLine(const View& view, const LineRenderer& line) {
     _vertices.push_back({line.end - half * line.endWidth, {0, -1}, end, glow});
 }
 
-void EffectPass::Draw(const View& view) {
+void EffectPass::DrawShadows(const View& view) {
     _vertices.clear();
     ForEachActive<BlobShadow>(view.world, view.layers, [&](const BlobShadow& shadow) {
         AddSprite(shadow.GetObject().Position() + UP * SHADOW_LIFT, RIGHT * shadow.radius, FORWARD * shadow.radius,
                   {0, 0, 0, Clamp01(shadow.opacity)}, EffectShape::Glow);
     });
+    DrawVertices();
+}
+
+void EffectPass::DrawEffects(const View& view) {
+    _vertices.clear();
     // Light goes over matter, which spares a sort.
     for (const bool isAdditive : {false, true}) {
         ForEachActive<ParticleSystem>(view.world, view.layers,
                                       [&](const ParticleSystem& system) { AddParticles(view, system, isAdditive); });
     }
     ForEachActive<LineRenderer>(view.world, view.layers, [&](const LineRenderer& line) { AddLine(view, line); });
-    if (_vertices.empty()) return;
+    DrawVertices();
+}
 
+void EffectPass::DrawVertices() {
+    if (_vertices.empty()) return;
     _mesh.SetVertices(_vertices);
     _mesh.ReserveQuads(_vertices.size() / 4);
     _program.Use();

@@ -8,13 +8,14 @@
 
 namespace Engine {
 
-// Draws shadows, particles and lines, all in one batch and without a texture.
+// Draws shadows in one batch, and particles and lines in another, without a texture.
 class EffectPass {
 public:
     explicit EffectPass(const Assets& assets);
 
     void WarmUp();
-    void Draw(const View& view);
+    void DrawShadows(const View& view);
+    void DrawEffects(const View& view);
 
 private:
     struct Vertex {
@@ -27,6 +28,7 @@ private:
     void AddSprite(Vec3 center, Vec3 halfRight, Vec3 halfUp, Vec4 color, EffectShape shape);
     void AddParticles(const View& view, const ParticleSystem& system, bool isAdditive);
     void AddLine(const View& view, const LineRenderer& line);
+    void DrawVertices();
 
     GlProgram _program;
     GlMesh _mesh;

@@ -135,12 +135,17 @@ void WorldPass::Draw(const Camera& camera, bool warmsUp) {
     if (camera.clear == CameraClear::Sky && view.map) _map.DrawSky(view);
 
     glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (warmsUp) _effects.WarmUp();
+    // Before the quads, whose soft outlines write depth and would be left with a pale rim.
+    _effects.DrawShadows(view);
+
+    glDepthMask(GL_TRUE);
     if (warmsUp) _objects.WarmUpQuads();
     _objects.DrawQuads(view);
 
     glDepthMask(GL_FALSE);
-    if (warmsUp) _effects.WarmUp();
-    _effects.Draw(view);
+    _effects.DrawEffects(view);
 }
 
 }

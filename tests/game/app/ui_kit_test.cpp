@@ -111,6 +111,19 @@ TEST_F(Widgets, DraggingAListScrollsItWithoutClickingAndGlidesToItsEnd) {
     EXPECT_FLOAT_EQ(list.root->Offset(), list.root->MaxOffset());
 }
 
+TEST_F(Widgets, ASliderFollowsAFingerBeyondItsEnds) {
+    const auto slider = UiKit::Slider(root).Width(1000).At(Anchor::CENTER);
+    slider->minValue = 10;
+    slider->maxValue = 20;
+    Step();
+    Finger(0, Phase::Down, CENTER);
+    EXPECT_NEAR(slider->Value(), 15, 0.01f);
+    Finger(0, Phase::Move, {1900, 0});
+    EXPECT_EQ(slider->Value(), 20);
+    Finger(0, Phase::Move, {0, 900});
+    EXPECT_EQ(slider->Value(), 10);
+}
+
 TEST_F(Widgets, AGridOfThousandsMakesOnlyTheCellsInView) {
     const auto grid = UiKit::VirtualScrollGrid(root, Vec2(300));
     int made = 0;
