@@ -59,8 +59,8 @@ void PlayedMatch::FinishLoading() {
     StepUntil(driver, "the load", [this] {
         return !Get<Loading::SceneFlowService>().IsLoading() && !Get<Loading::LoadingScreenService>().IsVisible();
     });
-    // The overlay fades.
-    driver.Wait(0.5);
+    // The overlay fills its bar and fades.
+    driver.Wait(2);
 }
 
 }
