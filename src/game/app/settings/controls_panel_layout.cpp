@@ -9,7 +9,7 @@ namespace {
 using namespace UI::Settings;
 namespace Texts = ControlsSettingsTexts;
 
-constexpr float ROW_GAP = 8;
+constexpr float ROW_GAP = 14;
 
 SettingsSliderRowView* SliderRow(Widget list, const char* name, const char* caption) {
     const SliderRowParts parts = UiKit::SliderRow(list, caption);
@@ -41,7 +41,7 @@ Widget BuildControlsPanel(Widget parent) {
     rows.hudScale = SliderRow(list, "HudScale", Texts::HUD_SCALE);
     rows.switches[Haptics] = ChoiceRow(list, "Haptics", Texts::HAPTICS);
 
-    const Widget footer = list.Child("Footer").FitHeight().Row(0, {0, ROW_GAP, 0, 0}).Along(Engine::Align::End);
+    const Widget footer = list.Child("Footer").FitHeight().Row().Along(Engine::Align::End);
     rows.reset = UiKit::WithIcon(UiKit::Button(footer, Texts::RESET), "refresh");
     root.Named("ControlsPanel").Add<ControlsSettingsPanelView>(std::move(rows));
     return root;
