@@ -102,6 +102,22 @@ TEST_P(ShippedMap, ARandomWalkerNeitherLeavesItNorSticks) {
     }
 }
 
+// A walker finds a small pit only by luck, so the ground and the low roofs are also combed.
+TEST_P(ShippedMap, NoGroundIsATrap) {
+    constexpr float SPACING = 2;
+    const NavMesh mesh(_map.navMesh);
+    for (float y : {0.0f, 2.6f}) {
+        for (float z = _map.boundsMin.z; z < _map.boundsMax.z; z += SPACING) {
+            for (float x = _map.boundsMin.x; x < _map.boundsMax.x; x += SPACING) {
+                const auto ground = mesh.SamplePosition({x, y, z}, SPACING / 2);
+                if (!ground) continue;
+                PlaceAt(*ground);
+                EXPECT_TRUE(CanGetAway()) << Where();
+            }
+        }
+    }
+}
+
 TEST_P(ShippedMap, ChasersStartOutOfReachButSoonCatchAPlayerWhoStandsStill) {
     constexpr float LEAST_SPAWN_DISTANCE = 20;
     constexpr float SLOWEST_BOT = 4;  // m/s
