@@ -83,6 +83,20 @@ TEST(MatchExit, TheStartScreenNeverShowsAnAd) {
     EXPECT_FALSE(IsOnMap(match));
 }
 
+TEST(MatchExit, OnAPhoneTheWayToTheMenuLeadsThroughAnAd) {
+    PlayedMatch match(RuntimePlatform::Android);
+    match.Open(GameMode::Run);
+    match.Get<MatchSettings>().InterstitialChance = 1;
+    match.Start();
+    match.Player().PlayerCaught(nullptr);
+
+    match.driver.Click("В меню");
+    match.driver.Wait(1);
+    EXPECT_TRUE(IsOnMap(match));
+    match.driver.Click("#CloseAd");
+    match.driver.UntilVisible("Инвентарь", 5);
+}
+
 TEST(MatchExit, AnAdThatNeverClosesIsSkippedAndItsLateCloseDoesNothing) {
     PlayedMatch match(RuntimePlatform::Android);
     auto& ads = match.driver.GetWorld().Get<AdMediationStandIn>();
