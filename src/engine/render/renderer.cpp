@@ -20,9 +20,11 @@ struct UsedAssets {
     explicit UsedAssets(World& world) {
         for (const Scene* scene : {&world.PersistentScene(), &world.ActiveScene()}) {
             for (const Image* image : scene->FindAll<Image>(Search::IncludeInactive)) {
-                for (const Sprite* sprite : {image->sprite, image->secondSprite}) {
-                    if (sprite) textures.push_back(sprite->texture);
-                }
+                Add(image->sprite);
+                Add(image->secondSprite);
+            }
+            for (const KeptPictures* kept : scene->FindAll<KeptPictures>(Search::IncludeInactive)) {
+                for (const Sprite* sprite : kept->sprites) Add(sprite);
             }
             for (const QuadRenderer* quad : scene->FindAll<QuadRenderer>(Search::IncludeInactive)) {
                 textures.push_back(quad->material.mainTexture.Get());
@@ -32,6 +34,10 @@ struct UsedAssets {
                 if (part->mesh) meshes.push_back(part->mesh);
             }
         }
+    }
+
+    void Add(const Sprite* sprite) {
+        if (sprite) textures.push_back(sprite->texture);
     }
 
     std::vector<const Texture*> textures;

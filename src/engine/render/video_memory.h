@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/texture.h"
+#include "engine/scene/component.h"
 
 namespace Engine {
 
@@ -23,6 +24,12 @@ struct VideoMemory {
 
     std::vector<Handle<const Texture>> wanted;
     bool isReleaseDue = false;
+};
+
+// Pictures that count as shown by its object: loaded with the scene, and kept as long as the object is.
+class KeptPictures : public Component {
+public:
+    std::vector<const Sprite*> sprites;
 };
 
 }

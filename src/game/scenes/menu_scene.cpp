@@ -1,5 +1,6 @@
 #include "game/scenes/menu_scene.h"
 
+#include "engine/render/video_memory.h"
 #include "game/app/ads/ads_layout.h"
 #include "game/app/loading/loading_screen_service.h"
 #include "game/app/settings/settings_page_layout.h"
@@ -41,8 +42,18 @@ void LoadModels(const MenuFrame& frame, Bootstrap& bootstrap) {
     };
 }
 
+// The cells of lists and of the roulette get their pictures as they scroll into view: too late to read a file.
+void KeepCharacterPictures(const MenuFrame& frame) {
+    const auto& catalog = frame.Resolve<GameCaseDataConfig>();
+    auto& kept = frame.root.Add<Engine::KeptPictures>();
+    for (const auto* list : {&catalog.AllItems, &catalog.AllItemsOnlyInMarket, &catalog.AllItemsNoInCaseBoxe}) {
+        for (const ItemInfo* item : *list) kept.sprites.push_back(item->icon());
+    }
+}
+
 void BuildMenu(Engine::Scene& scene) {
     const MenuFrame frame = BuildMenuFrame(scene);
+    KeepCharacterPictures(frame);
     auto& bootstrap = scene.CreateObject("Bootstrap").Add<Bootstrap>();
     LoadModels(frame, bootstrap);
 

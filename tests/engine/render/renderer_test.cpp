@@ -295,9 +295,10 @@ TEST_F(Rendering, LeavingASceneGivesBackAllThatItTook) {
             camera = At({}).Add<Camera>();
             Quad({0, 0, -50}, WHITE, &icon).GetObject().SetActive(false);
             Cube({0, 0, -50}).SetActive(false);
+            At({}).Add<KeptPictures>().sprites = {&world.Get<Assets>().GetSprite("characters/angler")};
         });
         Draw();
-        EXPECT_EQ(countObjects(), before + 2 + 3 + 3) << "two pictures, a mesh and the small target, ahead of need";
+        EXPECT_EQ(countObjects(), before + 3 + 3 + 3) << "three pictures, a mesh and the small target, ahead of need";
         ShowArena();
         Draw();
     }
