@@ -19,8 +19,11 @@ TEST(ChaseRules, TheReachIsACylinderThatGoesOnBelowTheFeetByItsRadius) {
     const struct {
         Vec3 target;
         bool isReached;
-    } cases[] = {{{1, 2, 0}, true},  {{0, 2.01f, 0}, false},  {{0.8f, 0, 0.8f}, false},
-                 {{0, -1, 1}, true}, {{0, -1.01f, 0}, false}};
+    } cases[] = {{{1, 2, 0}, true},
+                 {{0, 2.01f, 0}, false},
+                 {{0.8f, 0, 0.8f}, false},
+                 {{0, -1, 1}, true},
+                 {{0, -1.01f, 0}, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(ChaseRules::IsWithinReach(Vec3(0), c.target, 1, 2), c.isReached) << c.target.x << " " << c.target.y;
     }
@@ -97,7 +100,8 @@ TEST(LootRules, APickupIsTakenOnlyWhenItIsOfUse) {
                  {LootKind::Health, 0, true, false},
                  {LootKind::Ammo, 100, true, true},
                  {LootKind::Ammo, 50, false, false}};
-    for (const auto& c : cases) EXPECT_EQ(LootPickupRules::ShouldTake(c.kind, c.health, 100, c.holdsFirearm), c.isTaken);
+    for (const auto& c : cases)
+        EXPECT_EQ(LootPickupRules::ShouldTake(c.kind, c.health, 100, c.holdsFirearm), c.isTaken);
 }
 
 TEST(LootRules, TheTopRollPicksTheLastTemplate) {
@@ -114,8 +118,9 @@ TEST(RoyaleRewardMath, PaysTheDestroyedShareWithHalvesToEven) {
 }
 
 TEST(RoyaleHudTexts, DeclinesTheWordForBots) {
-    const std::pair<int, const char*> cases[] = {{0, "ботов"},  {1, "бот"},  {4, "бота"},  {5, "ботов"},   {11, "ботов"},
-                                                 {14, "ботов"}, {21, "бот"}, {22, "бота"}, {111, "ботов"}, {-1, "бот"}};
+    const std::pair<int, const char*> cases[] = {{0, "ботов"},   {1, "бот"},    {4, "бота"}, {5, "ботов"},
+                                                 {11, "ботов"},  {14, "ботов"}, {21, "бот"}, {22, "бота"},
+                                                 {111, "ботов"}, {-1, "бот"}};
     for (const auto& [count, word] : cases) EXPECT_EQ(RoyaleHudTexts::BotsWord(count), word) << count;
 }
 
