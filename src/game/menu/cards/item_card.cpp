@@ -5,6 +5,7 @@ namespace Orvandel {
 namespace {
 
 constexpr float LIT_BORDER = 4;
+constexpr float RARITY_TEXT_LIGHTENING = 0.45f;  // it stands on a glow of its own colour
 
 std::string_view SuffixOf(TypeRare kind) {
     return kind == TypeRare::cas ? " Case" : kind == TypeRare::box ? " Box" : "";
@@ -18,7 +19,7 @@ void ItemCard::Show(const IItemInfo& info, const GameCaseDataConfig& catalog) co
     imageRare->color = catalog.ColorOf(info.typeRare());
     textTitle->Format("{}{}", info.title(), SuffixOf(info.typeRare()));
     textRare->SetText(NameOf(info.typeRare()));
-    textRare->color = imageRare->color;
+    textRare->color = Engine::Lerp(imageRare->color, Theme::WHITE, RARITY_TEXT_LIGHTENING);
 }
 
 void ItemCard::SetLit(bool isLit) const {

@@ -71,7 +71,7 @@ infosScenes& RecordOf(const MenuFrame& frame, MenuPage page) {
 
 Image* BuildTab(Widget column, const TabInfo& info, const MenuFrame& frame) {
     const auto face = UiKit::Box(column, frame.switcher.defaultColor, fmt::format("{}Tab", info.name));
-    face.Rounded(Theme::CORNER).Height(TAB_HEIGHT).Row(14, {22, 0, 10, 0});
+    face.Rounded(Theme::CORNER).Height(TAB_HEIGHT).Row(12, {22, 0, 8, 0});
     auto& look = face.Add<TabLook>();
     look.face = face;
     look.bar = UiKit::Box(face, Theme::CLEAR, "Bar").Rounded().Size(6, 44).At(Anchor::LEFT).Floating();

@@ -12,7 +12,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr float TABS_HEIGHT = 184;
+constexpr float TABS_HEIGHT = 96;
+constexpr float DESCRIPTION_HEIGHT = 60;
 constexpr float FOOTER_HEIGHT = 120;
 constexpr const char* MODE_ICONS[] = {"run", "aim", "tower"};
 
@@ -41,19 +42,18 @@ MapButton& MapButton::Build(Widget parent, const GameMenuInfo& map) {
     return tile;
 }
 
-UI_GameSelection& UI_GameSelection::Build(Widget parent, const MapGameInfo& game, Widget container,
+UI_GameSelection& UI_GameSelection::Build(Widget parent, const MapGameInfo& game, Widget container, Text& description,
                                           GamesMapManager& manager) {
     const GameMenuInfo& anyMap = *game.gameMenu.front();
-    const auto face = UiKit::Panel(parent, "GameTab").Flex().Column(6, {Theme::WIDE_GAP, 20});
+    const auto face = UiKit::Panel(parent, "GameTab").Flex().Row(Theme::GAP, {Theme::WIDE_GAP, 0}).Along(Align::Center);
     auto& tab = face.Add<UI_GameSelection>();
     tab._mapeInfo = &game;
+    tab._description = &description;
     tab._container = &container.GetObject();
     tab._gamesMapManager = &manager;
 
-    const Widget heading = UiKit::Row(face);
-    tab._icon = UiKit::Icon(heading, MODE_ICONS[static_cast<size_t>(anyMap.GameMode())], 48);
-    UiKit::Heading(heading, game.nameGame).Flex();
-    UiKit::Caption(face, anyMap.DescriptionGame()).Wrapped().TopAligned().Flex();
+    tab._icon = UiKit::Icon(face, MODE_ICONS[static_cast<size_t>(anyMap.GameMode())], 48);
+    UiKit::Heading(face, game.nameGame);
     tab._button = UiKit::Clickable(face, "tab").OnClick(tab, &UI_GameSelection::OnClickGame);
     tab._button->disabledAlpha = 1;
     return tab;
@@ -61,6 +61,7 @@ UI_GameSelection& UI_GameSelection::Build(Widget parent, const MapGameInfo& game
 
 void UI_GameSelection::OnClickGame() {
     _gamesMapManager->DeselectButton();
+    _description->SetText(_mapeInfo->gameMenu.front()->DescriptionGame());
     Log::Info("Clear");
     for (const auto& tile : _container->Children()) {
         tile->SetActive(false);
@@ -126,17 +127,19 @@ void GamesMapManager::StartGame(const ItemList& bots) {
 
 GamesMapManager& GamesMapManager::Build(const MenuFrame& frame) {
     const PageParts page = frame.TitledPage(MenuPage::Games, "Игры");
-    auto& manager = page.root.Add<GamesMapManager>();
+    // Not on the page, so that the first tiles exist, and their pictures are loaded, before it is visited.
+    auto& manager = frame.root.Add<GamesMapManager>();
     manager._switcher = &frame.switcher;
     manager._menuSelectItemsGame = &UI_MenuSelectItemsGame::Build(frame);
     manager._menuSelectItemsGame->Confirmed.Listen(manager,
                                                    [&manager](const ItemList& bots) { manager.StartGame(bots); });
 
-    page.body.Column(Theme::WIDE_GAP);
+    page.body.Column();
     const Widget tabs = page.body.Child("Games").Height(TABS_HEIGHT).Row(Theme::WIDE_GAP).StretchAcross();
+    const auto description = UiKit::Hint(page.body).FontSize(24).Height(DESCRIPTION_HEIGHT).Centered();
     const Widget maps = page.body.Child("Maps").Flex().Row(Theme::WIDE_GAP).StretchAcross();
     for (const MapGameInfo& game : frame.Resolve<GameContent>().games) {
-        UI_GameSelection& tab = UI_GameSelection::Build(tabs, game, maps, manager);
+        UI_GameSelection& tab = UI_GameSelection::Build(tabs, game, maps, description, manager);
         if (!manager._firstGame) manager._firstGame = &tab;
     }
 

@@ -35,7 +35,8 @@ private:
 // One game's tab. The current tab is the one that cannot be pressed.
 class UI_GameSelection final : public Engine::UiComponent {
 public:
-    static UI_GameSelection& Build(Widget parent, const MapGameInfo& game, Widget container, GamesMapManager& manager);
+    static UI_GameSelection& Build(Widget parent, const MapGameInfo& game, Widget container, Engine::Text& description,
+                                   GamesMapManager& manager);
 
     // Fills the container with this game's maps.
     void OnClickGame();
@@ -46,6 +47,7 @@ private:
     const MapGameInfo* _mapeInfo = nullptr;
     Engine::Button* _button = nullptr;
     Engine::Image* _icon = nullptr;
+    Engine::Text* _description = nullptr;
     Engine::Object* _container = nullptr;
     GamesMapManager* _gamesMapManager = nullptr;
 };

@@ -86,7 +86,7 @@ UI_InventoryManager& BuildInventoryPage(const MenuFrame& frame) {
     auto& manager = frame.root.Add<UI_InventoryManager>();
     manager.VisualInventory = &view;
     manager.DataSaveLoad = &frame.root.Add<DataSaveLoad>();
-    manager.AmountNewItemsText = UiKit::Badge(frame.Tab(MenuPage::Inventory)).Floating().At(Anchor::RIGHT, -8);
+    manager.AmountNewItemsText = UiKit::Badge(frame.Tab(MenuPage::Inventory));
     page.root.Add<UI_SortItemsWithoutNew>().visualityInventor = &view;
 
     view.grid = UiKit::VirtualScrollGrid(page.body, ItemCard::FULL_SIZE).content;

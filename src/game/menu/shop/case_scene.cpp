@@ -18,11 +18,13 @@ using namespace Engine;
 namespace {
 
 constexpr float SPIN_CONTROLS_ALPHA = 0.25f;
-constexpr float FLASH_SECONDS = 0.45f;
+constexpr float FLASH_SECONDS = 0.35f;
 
 }
 
-void UI_CaseScene::Construct(InventoryManager& inventory, StatisticManager& statistics, TaskManager& tasks) {
+void UI_CaseScene::Construct(GameCaseDataConfig& catalog, InventoryManager& inventory, StatisticManager& statistics,
+                             TaskManager& tasks) {
+    _catalog = &catalog;
     _inventory = &inventory;
     _statistics = &statistics;
     _tasks = &tasks;
@@ -83,7 +85,7 @@ void UI_CaseScene::HandleItemDetermined(const ItemPtr& item) {
 void UI_CaseScene::ShowPrize(const ItemPtr& item) {
     _boxInfo ? _winItem->Refresh(item, _boxInfo) : _winItem->Refresh(item, _caseInfo, nullptr);
     _winItem->Celebrate();
-    _flash->color = Theme::WHITE.WithAlpha(0.9f);
+    _flash->color = Lerp(_catalog->ColorOf(item->info().typeRare()), Theme::WHITE, 0.5f);
     UiTweens::Fade(*_flash, 0, FLASH_SECONDS).SetEase(Ease::InOutQuad);
 }
 

@@ -5,6 +5,7 @@
 
 namespace Orvandel {
 
+class GameCaseDataConfig;
 class InventoryManager;
 class RouletteCase;
 class StatisticManager;
@@ -21,7 +22,8 @@ public:
 
     static UI_CaseScene& Build(Widget parent, const ICaseInfo& info, UI_InventoryManager& inventoryView);
     static UI_CaseScene& Build(Widget parent, const IBoxInfo& info, UI_InventoryManager& inventoryView);
-    void Construct(InventoryManager& inventory, StatisticManager& statistics, TaskManager& tasks);
+    void Construct(GameCaseDataConfig& catalog, InventoryManager& inventory, StatisticManager& statistics,
+                   TaskManager& tasks);
 
     // True offers Open, false Buy.
     void RefreshState(bool mode);
@@ -40,6 +42,7 @@ private:
     void HandleItemDetermined(const ItemPtr& item);
     void ShowPrize(const ItemPtr& item);
 
+    const GameCaseDataConfig* _catalog = nullptr;
     InventoryManager* _inventory = nullptr;
     StatisticManager* _statistics = nullptr;
     TaskManager* _tasks = nullptr;

@@ -10,7 +10,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr float TILE_HEIGHT = 316;
+constexpr float MIN_TILE_HEIGHT = 316;
+constexpr float MAX_TILE_HEIGHT = 460;
+constexpr float HEADING_HEIGHT = 48;
 constexpr size_t TILES_IN_ROW = 4;
 
 // A shop tile. Exactly one of its two containers is set.
@@ -30,7 +32,7 @@ public:
 
 UI_Case& BuildTile(Widget row, const LootContainerConfig& container, Currency currency) {
     const bool isCase = currency == Currency::Gold;
-    const auto face = UiKit::Picture(row, container.fon()).Named("ShopTile").Cropped().Height(TILE_HEIGHT).Flex();
+    const auto face = UiKit::Picture(row, container.fon()).Named("ShopTile").Cropped().Height(MIN_TILE_HEIGHT).Flex();
     face.Rounded(Theme::PANEL_CORNER).Border(Theme::BUTTON);
     UiKit::Picture(face, container.icon()).Fill({8, 8, 8, 76});
 
@@ -50,7 +52,7 @@ UI_Case& BuildTile(Widget row, const LootContainerConfig& container, Currency cu
 class Shelf {
 public:
     Shelf(Widget column, std::string_view title, std::string_view hint) : _column(column), _row(column) {
-        const Widget heading = UiKit::Row(column).Height(48);
+        const Widget heading = UiKit::Row(column).Height(HEADING_HEIGHT);
         UiKit::Heading(heading, title);
         UiKit::Caption(heading, hint);
     }
@@ -85,6 +87,14 @@ ShopParts BuildShop(const MenuFrame& frame, UI_InventoryManager& inventoryView) 
         UI_CaseScene::Build(scenesCases, *info, inventoryView);
         BuildTile(cases.NextPlace(), *info, Currency::Gold).caseInfo = info;
     }
+
+    // On a tall screen the tiles grow, so that two shelves still fill it.
+    page.body->SizeChanged.Listen(*column, [body = page.body, column] {
+        const float room = body->Size().y / 2 - HEADING_HEIGHT - 2 * Theme::GAP;
+        for (UI_Case* tile : column.GetObject().GetAllInChildren<UI_Case>()) {
+            tile->GetRect().sizeDelta.y = std::clamp(room, MIN_TILE_HEIGHT, MAX_TILE_HEIGHT);
+        }
+    });
     return {page.header, scenesCases.GetObject(), scenesBoxes.GetObject()};
 }
 

@@ -12,6 +12,7 @@ using namespace Engine;
 namespace {
 
 constexpr float HEIGHT = 104;
+constexpr float OFFSET_X = 200;  // between the profile and the balance
 constexpr float SHOWN_Y = -20;
 constexpr float HIDDEN_Y = HEIGHT + 60;
 constexpr float SLIDE_SECONDS = 0.3f;
@@ -46,10 +47,10 @@ void UI_Notification::ShowNotification(const IItemInfo& info, bool goldOrSilver,
     GetObject().SetActive(true);
     GetTweens()
         .MakeSequence(*this)
-        .Append(UiTweens::MoveAnchored(*_toast, {0, SHOWN_Y}, SLIDE_SECONDS).SetEase(Ease::OutBack))
+        .Append(UiTweens::MoveAnchored(*_toast, {OFFSET_X, SHOWN_Y}, SLIDE_SECONDS).SetEase(Ease::OutBack))
         .AppendCallback([this] { UiKit::PlaySound(GetWorld(), "toast"); })
         .AppendInterval(STAY_SECONDS)
-        .Append(UiTweens::MoveAnchored(*_toast, {0, HIDDEN_Y}, SLIDE_SECONDS).SetEase(Ease::InBack))
+        .Append(UiTweens::MoveAnchored(*_toast, {OFFSET_X, HIDDEN_Y}, SLIDE_SECONDS).SetEase(Ease::InBack))
         .AppendCallback([this] { GetObject().SetActive(false); });
 }
 
@@ -57,7 +58,7 @@ UI_Notification& UI_Notification::Build(const MenuFrame& frame) {
     const Widget host = UiKit::SafeArea(frame.popups).Named("Toast").Hidden();
     auto& toast = host.Add<UI_Notification>();
     const auto plate = UiKit::Panel(host).Tint(Theme::RAISED).Border(Theme::GOOD).Blocking(false);
-    plate.Height(HEIGHT).FitWidth().At(Anchor::TOP).Row(Theme::GAP, {Theme::GAP, 0, Theme::PADDING, 0});
+    plate.Height(HEIGHT).FitWidth().At(Anchor::TOP, OFFSET_X).Row(Theme::GAP, {Theme::GAP, 0, Theme::PADDING, 0});
     toast._toast = &plate.GetRect();
     toast._iconImage = UiKit::Picture(plate).Size(84);
     toast._titleText = UiKit::Label(plate);

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/data/statistics/statistic_manager.h"
+#include "game/menu/context_menu/context_menu.h"
+#include "game/menu/menu_game.h"
+#include "game/menu/shop/roulette_case.h"
+
+namespace Orvandel {
+namespace {
+
+using namespace Testing;
+using enum TypeRare;
+
+TEST(Roulette, DrawsByWeightAndPassesOnTheShareOfAMissingRarity) {
+    const ItemInfo common({.typeRare = camon}), rare({.typeRare = rar}), grand({.typeRare = epic});
+    const std::vector<const ItemInfo*> contents{&common, &rare, &grand};
+    const struct {
+        std::vector<RarityProbability> weights;
+        float common, rare, grand;
+    } cases[] = {
+        {{{camon, 6}, {rar, 3}, {epic, 1}}, 0.6f, 0.3f, 0.1f},
+        {{{camon, 1}, {uncamon, 2}, {epic, 1}}, 0.25f, 0, 0.75f},
+        {{{rar, 1}, {arcane, 3}}, 0.25f, 0.5f, 0.25f},
+        {{}, 0.33f, 0.33f, 0.33f},
+    };
+    constexpr int DRAWS = 20000;
+    for (const auto& c : cases) {
+        Engine::Random random;
+        std::map<TypeRare, float> shares;
+        for (int i = 0; i < DRAWS; ++i)
+            shares[GetRandomItemByRarity(contents, c.weights, random).typeRare()] += 1.0f / DRAWS;
+        EXPECT_NEAR(shares[camon], c.common, 0.02f);
+        EXPECT_NEAR(shares[rar], c.rare, 0.02f);
+        EXPECT_NEAR(shares[epic], c.grand, 0.02f);
+    }
+}
+
+TEST(Opening, ThePrizeIsTheCellSeenUnderTheMarkerOnEveryScreen) {
+    for (const glm::ivec2 screen : {glm::ivec2(1024, 768), {1280, 720}, {2560, 1080}, {3840, 1080}}) {
+        SCOPED_TRACE(screen.x);
+        MenuGame game({.items = {Ids::TRATTORIA_CASE}, .screen = screen});
+        game.GetWorld().GetRandom() = Engine::Random(screen.x);
+        game.Play({"#InventoryTab", "#InventoryCell", "Открыть", "#OpenButton"});
+        EXPECT_TRUE(game.Items().empty());
+
+        Engine::Object& strip = game.Shown<RouletteCase>()->GetObject();
+        const Engine::Vec2 marker = strip.FindChild("Marker")->Require<Engine::UiRect>().ScreenBounds().Center();
+        const IItemInfo* underMarker = nullptr;
+        for (int frame = 0; game.Items().empty() && frame < 1000; ++frame) {
+            underMarker = nullptr;
+            for (const UI_InventoryItem* cell : strip.GetAllInChildren<UI_InventoryItem>()) {
+                if (cell->GetRect().ContainsScreenPoint(marker)) underMarker = &cell->item()->info();
+            }
+            game.Step();
+        }
+        ASSERT_EQ(game.Items().size(), 1u);
+        EXPECT_EQ(&game.Items()[0]->info(), underMarker);
+        EXPECT_EQ(game.Get<StatisticManager>().CasesAmount(), 1);
+        EXPECT_EQ(game.Get<StatisticManager>().BoxesAmount(), 0);
+    }
+}
+
+TEST(Opening, BoxesBoughtTogetherOpenOneByOneAndNothingInterruptsTheStrip) {
+    MenuGame game({.silver = 200});
+    game.Play({"#ShopTab", "#ShopTile", "Купить", "#MoreButton", "#BuyButton", "#InventoryTab", "#InventoryCell",
+               "Открыть", "#OpenButton"});
+    for (const char* target : {"Назад", "#OpenButton", "#PreviewCell", "#ShopTab"}) {
+        for (const auto& sighting : InspectUi(game.GetWorld())) {
+            const bool isTarget = sighting.text == target || "#" + sighting.name == target;
+            EXPECT_FALSE(isTarget && sighting.isReachable) << target;
+        }
+    }
+    game.UntilVisible("Закрыть");
+    game.Play({"Закрыть", "#OpenButton"});
+    game.UntilVisible("Закрыть");
+    game.Play({"Закрыть"});
+
+    EXPECT_THROW(game.Click("#OpenButton"), Tools::PlayFailure);
+    ASSERT_EQ(game.Items().size(), 2u);
+    for (const ItemPtr& item : game.Items()) EXPECT_EQ(item->info().idCase(), Ids::GARDEN_BOX);
+    EXPECT_EQ(game.Get<StatisticManager>().BoxesAmount(), 2);
+}
+
+TEST(Opening, QuittingDuringTheSpinStillPaysThePrize) {
+    MenuGame game({.items = {Ids::GARDEN_BOX}});
+    game.Play({"#InventoryTab", "#InventoryCell", "Открыть", "#OpenButton"});
+    game.Restart();
+    game.AwaitMenu();
+    ASSERT_EQ(game.Items().size(), 1u);
+    EXPECT_EQ(game.Items()[0]->info().idCase(), Ids::GARDEN_BOX);
+}
+
+TEST(Opening, TheSellShortcutNeverOffersTheLastItemOrOneThatIsGone) {
+    for (const bool ownsAnother : {false, true}) {
+        MenuSetup setup{.items = {Ids::GARDEN_BOX}};
+        if (ownsAnother) setup.items = {Ids::GARDEN_BOX, Ids::TURNIP, Ids::TURNIP};
+        MenuGame game(setup);
+        game.Play({"#InventoryTab", "#InventoryCell", "Открыть", "#OpenButton"});
+        game.UntilVisible("Закрыть");
+        EXPECT_EQ(game.IsVisible("ПРОДАТЬ ЗА"), ownsAnother);
+        if (!ownsAnother) continue;
+        game.Play({"#SellShortcut", "#SellButton"});
+        EXPECT_TRUE(game.IsVisible("Закрыть"));
+        EXPECT_FALSE(game.IsVisible("ПРОДАТЬ ЗА"));
+    }
+}
+
+TEST(Opening, AContainerWithoutAScreenOnlyLogsAnError) {
+    const BoxData stray({.idChildScene = 99});
+    MenuGame game({});
+    UI_ContextMenu::instance->ContextMenuItemBox(std::make_shared<Item>(stray), {600, 400});
+    game.Play({"Открыть"});
+    EXPECT_TRUE(game.GetLog().Contains("no opening screen"));
+    EXPECT_EQ(game.GetLog().Count(Engine::Log::Level::Exception), 0);
+    EXPECT_FALSE(game.Shown<RouletteCase>());
+}
+
+}
+}
