@@ -36,11 +36,10 @@ include(cmake/Maps.cmake OPTIONAL)
 add_custom_target(assets ALL DEPENDS ${BAKED_FILES})
 
 # A mistake in the content fails the build.
-add_tool(check_content game_scenes)
-if(TARGET check_content)
-    add_custom_command(OUTPUT content.checked DEPENDS check_content ${BAKED_FILES} COMMENT "Checking the content"
-        COMMAND check_content ${ASSETS_BAKED}
-        COMMAND ${CMAKE_COMMAND} -E touch content.checked)
-    add_custom_target(checked_content ALL DEPENDS content.checked)
-    add_dependencies(checked_content assets)
-endif()
+add_tool(check_content driver)
+add_custom_command(OUTPUT content.checked DEPENDS check_content ${BAKED_FILES} COMMENT "Checking the content"
+    COMMAND ${CMAKE_COMMAND} -E rm -rf content-check-saves
+    COMMAND check_content content-check-saves
+    COMMAND ${CMAKE_COMMAND} -E touch content.checked)
+add_custom_target(checked_content ALL DEPENDS content.checked)
+add_dependencies(checked_content assets)
