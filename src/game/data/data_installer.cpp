@@ -37,8 +37,11 @@ void InstallPlayerData(Container& container) {
     container.Bind<ProfileSystem, Files>().Eager();
     container.Bind<BattlePassManager, Files, Random>().Eager();
     container.Bind<TaskManager, Files, Random>().Eager();
-    container.Bind<InventoryManager>().Eager();
     container.Bind<StatisticSave, Files>().Eager();
+}
+
+void InventoryInstaller::BindInventroy(Container& container) {
+    container.Bind<InventoryManager>().Eager();
 }
 
 }

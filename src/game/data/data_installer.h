@@ -12,8 +12,14 @@ namespace Orvandel {
 // The container must know Engine::Assets. Call it first: the content has to outlive whatever points at it.
 void InstallGameContent(Engine::Container& container, BoostFactory makeBoost);
 
-// Binds the managers of the player's data, which start empty until the menu loads them.
+// Binds the managers of the player's data but the inventory. They start empty until the menu loads them.
 // The container must know Engine::Files and Engine::Random.
 void InstallPlayerData(Engine::Container& container);
+
+namespace InventoryInstaller {
+
+void BindInventroy(Engine::Container& container);
+
+}
 
 }

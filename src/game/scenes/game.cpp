@@ -56,6 +56,7 @@ void InstallApplication(Scene& scene, const GameOptions& options) {
     InstallGameContent(scene.GetContainer(), BoostMaker(scene.GetWorld().Get<Assets>()));
     Loading::LoadingInstaller::Install(scene);
     MenuSceneInstaller::Install(scene);
+    InventoryInstaller::BindInventroy(scene.GetContainer());
 
     scene.CreateObject("Ads").Add<CASAdsManager>();
     Ads::BuildPlaceholderAdCard(scene.CreateObject("Placeholder Ad"), world.Get<AdMediationStandIn>());

@@ -15,7 +15,7 @@ bool MatchRewardService::TryGrant(Engine::Sender sender, MatchReward reward) {
     _isGranted = true;
     _experienceInLevelBefore = _lvl.GetExperienceDo300();
 
-    // The experience goes first: it reaches the disk with the save that the silver causes.
+    // A listener that throws must not cost the player the other payments.
     Engine::Log::Guard([&] { _lvl.AddExperience(reward.Experience); });
     Engine::Log::Guard([&] { _balance.TryAddSilver(sender, reward.Silver); });
     Engine::Log::Guard([&] { ProgressSurviveTask(reward); });
