@@ -42,6 +42,7 @@ std::vector<ParticleEmitter> ReadEmitters(const ContentNode& list) {
         node.Read("isLocal", emitter.isLocal);
         node.Read("isFlat", emitter.isFlat);
     }
+    list.RejectUnreadKeys();
     return emitters;
 }
 
