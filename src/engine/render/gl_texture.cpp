@@ -58,6 +58,12 @@ void GlTexture::SetFirstRows(int rows, const void* texels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, rows, _format, GL_UNSIGNED_BYTE, texels);
 }
 
+void GlTexture::SetMipLevel(int level, int width, int height, const void* texels) {
+    BindForChange(_id);
+    glTexImage2D(GL_TEXTURE_2D, level, _format == GL_RGBA ? GL_RGBA8 : GL_R8, width, height, 0, _format,
+                 GL_UNSIGNED_BYTE, texels);
+}
+
 void GlTexture::MakeMipLevels() {
     BindForChange(_id);
     glGenerateMipmap(GL_TEXTURE_2D);

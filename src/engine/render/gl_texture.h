@@ -34,6 +34,7 @@ public:
 
     void Bind(int unit, const GlSampler& sampler) const;
     void SetFirstRows(int rows, const void* texels);
+    void SetMipLevel(int level, int width, int height, const void* texels);
     void MakeMipLevels();
     unsigned Id() const { return _id; }
 

@@ -72,8 +72,8 @@ void MapPass::Show(const MapRenderer* renderer) {
     const MapData& map = renderer->Map();
     for (const MapMaterial& material : map.materials) {
         _materialTextures.push_back(_assets.GetSprite(material.texture).texture);
-        _textures.Get(_materialTextures.back());
     }
+    _textures.Queue(_materialTextures);
     const std::initializer_list<VertexAttribute> attributes = {
         {3, offsetof(MapVertex, position)}, {2, offsetof(MapVertex, uv)}, {2, offsetof(MapVertex, lightmapUv)}};
     _mesh.emplace(attributes, sizeof(MapVertex));

@@ -76,10 +76,13 @@ void Renderer::State::FollowScene() {
     if (!roots.empty() && firstRoot != roots.front().get()) {
         firstRoot = roots.front().get();
         const UsedAssets used(world);
-        for (const Texture* texture : used.textures) textures.Get(texture);
+        textures.Queue(used.textures);
         for (const Mesh* mesh : used.meshes) worldPass.Load(*mesh);
         worldPass.RequestWarmUp();
     }
+
+    // A match must never wait for a picture; a menu opens at once and takes in the rest while it fades in.
+    textures.LoadQueued(worldPass.MapTextures().empty() ? 1 : SIZE_MAX);
 
     for (const Handle<const Texture>& texture : memory.wanted) textures.Get(texture.Get());
     memory.wanted.clear();

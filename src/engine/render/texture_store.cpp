@@ -1,36 +1,23 @@
 #include "engine/render/texture_store.h"
 
 #include <epoxy/gl.h>
-#include <fmt/core.h>
-#include <stb/stb_image.h>
 
-#include <memory>
-#include <stdexcept>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace Engine {
 namespace {
 
-constexpr int CHANNELS = 4;
 constexpr int WHITE_SIZE = 4;
+constexpr std::size_t READ_AHEAD = 6;
 
-// Filtering straight colours would bleed the clear ground's black into every outline.
-void Premultiply(std::span<stbi_uc> texels) {
-    for (std::size_t at = 0; at < texels.size(); at += CHANNELS) {
-        const int alpha = texels[at + 3];
-        if (alpha == 255) continue;
-        for (stbi_uc& channel : texels.subspan(at, 3)) channel = static_cast<stbi_uc>((channel * alpha + 127) / 255);
+void Upload(const std::vector<MipLevel>& levels, std::optional<GlTexture>& texture) {
+    texture.emplace(levels[0].width, levels[0].height, levels[0].texels.data());
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        texture->SetMipLevel(static_cast<int>(level), levels[level].width, levels[level].height,
+                             levels[level].texels.data());
     }
-}
-
-void Decode(const Texture& source, std::optional<GlTexture>& texture) {
-    int width = 0, height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> texels(
-        stbi_load(source.path.c_str(), &width, &height, nullptr, CHANNELS), stbi_image_free);
-    if (!texels) throw std::runtime_error(fmt::format("{}: the picture is missing or cannot be read", source.path));
-    Premultiply({texels.get(), static_cast<std::size_t>(width) * height * CHANNELS});
-    texture.emplace(width, height, texels.get());
 }
 
 // Copies may be made in the middle of a pass.
@@ -75,16 +62,47 @@ const GlTexture& TextureStore::Get(const Texture* texture) {
     return texture ? *Load(*texture).texture : _white;
 }
 
+void TextureStore::Queue(std::span<const Texture* const> textures) {
+    for (const Texture* texture : textures) {
+        if (!texture || _entries.contains(texture)) continue;
+        if (texture->isRendered) {
+            Load(*texture);
+        } else if (std::ranges::find(_queue, texture, [](const Queued& queued) { return queued.source.Get(); }) ==
+                   _queue.end()) {
+            _queue.push_back({texture, {}});
+        }
+    }
+}
+
+void TextureStore::LoadQueued(std::size_t limit) {
+    for (; limit > 0 && !_queue.empty(); --limit) {
+        // Only a few decoded pictures wait at a time, or a phone would hold them all twice.
+        for (std::size_t index = 0; index < std::min(READ_AHEAD, _queue.size()); ++index) {
+            Queued& ahead = _queue[index];
+            if (ahead.source && !ahead.levels.valid()) {
+                ahead.levels = std::async(std::launch::async, ReadPictureFile, ahead.source->path);
+            }
+        }
+        Queued next = std::move(_queue.front());
+        _queue.pop_front();
+        if (!next.source || _entries.contains(next.source.Get())) continue;
+        const std::vector<MipLevel> levels = next.levels.get();
+        Entry& entry = _entries[next.source.Get()];
+        Upload(levels, entry.texture);
+        entry.source = next.source;
+    }
+}
+
 TextureStore::Entry& TextureStore::Load(const Texture& texture) {
     Entry& entry = _entries[&texture];
     if (!entry.source) {
         if (texture.isRendered) {
             const std::vector<std::uint32_t> clear(static_cast<std::size_t>(texture.width) * texture.height);
             entry.texture.emplace(texture.width, texture.height, clear.data());
+            entry.texture->MakeMipLevels();
         } else {
-            Decode(texture, entry.texture);
+            Upload(ReadPictureFile(texture.path), entry.texture);
         }
-        entry.texture->MakeMipLevels();
         entry.source = texture;
     }
     if (texture.isRendered) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/gl_target.h"
 #include "engine/render/gl_texture.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/render_texture.h"
 
 namespace Engine {
@@ -20,6 +24,10 @@ public:
 
     // Loads it if need be, and throws when its file cannot be read. Null gives plain white.
     const GlTexture& Get(const Texture* texture);
+
+    // Pictures to load ahead of need. Other threads decode them; LoadQueued takes in the next few.
+    void Queue(std::span<const Texture* const> textures);
+    void LoadQueued(std::size_t limit);
 
     // Where a camera draws for a render texture, and the way from there into the texture.
     const GlTarget& CanvasOf(const RenderTexture& texture);
@@ -39,11 +47,17 @@ private:
         std::uint32_t version = 0;
     };
 
+    struct Queued {
+        Handle<const Texture> source;
+        std::future<std::vector<MipLevel>> levels;
+    };
+
     Entry& Load(const Texture& texture);
     void Blit(const RenderTexture::Copy& copy, Entry& entry);
     void Fill(Entry& entry, unsigned framebuffer, glm::ivec2 from, glm::ivec2 to);
 
     std::map<const Texture*, Entry> _entries;
+    std::deque<Queued> _queue;
     GlTexture _white;
     unsigned _reader = 0;
     unsigned _writer = 0;
