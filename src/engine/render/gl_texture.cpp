@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <initializer_list>
+
 namespace Engine {
 namespace {
 
