@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 
 constexpr float TABS_HEIGHT = 96;
-constexpr float DESCRIPTION_HEIGHT = 60;
+constexpr float DESCRIPTION_HEIGHT = 48;
 constexpr float FOOTER_HEIGHT = 120;
 constexpr const char* MODE_ICONS[] = {"run", "aim", "tower"};
 
@@ -136,7 +136,7 @@ GamesMapManager& GamesMapManager::Build(const MenuFrame& frame) {
 
     page.body.Column();
     const Widget tabs = page.body.Child("Games").Height(TABS_HEIGHT).Row(Theme::WIDE_GAP).StretchAcross();
-    const auto description = UiKit::Hint(page.body).FontSize(24).Height(DESCRIPTION_HEIGHT).Centered();
+    const auto description = UiKit::Label(page.body).Tint(Theme::MUTED).Height(DESCRIPTION_HEIGHT).Centered();
     const Widget maps = page.body.Child("Maps").Flex().Row(Theme::WIDE_GAP).StretchAcross();
     for (const MapGameInfo& game : frame.Resolve<GameContent>().games) {
         UI_GameSelection& tab = UI_GameSelection::Build(tabs, game, maps, description, manager);

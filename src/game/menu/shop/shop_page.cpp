@@ -34,14 +34,12 @@ UI_Case& BuildTile(Widget row, const LootContainerConfig& container, Currency cu
     const bool isCase = currency == Currency::Gold;
     const auto face = UiKit::Picture(row, container.fon()).Named("ShopTile").Cropped().Height(MIN_TILE_HEIGHT).Flex();
     face.Rounded(Theme::PANEL_CORNER).Border(Theme::BUTTON);
-    UiKit::Picture(face, container.icon()).Fill({8, 8, 8, 76});
+    UiKit::Picture(face, container.icon()).Fill({8, 8, 8, 96});
 
-    const auto plate = UiKit::Box(face, Theme::GROUND.WithAlpha(0.85f)).DockBottom(64, {8, 0, 8, 8});
-    plate.Rounded(Theme::CORNER - 2).Row(8, {Theme::GAP, 0, 12, 0});
-    UiKit::Label(plate, container.title() + (isCase ? " Case" : " Box")).FontSize(26).Flex();
-    UiKit::Price(plate, currency, std::to_string(container.cost()))
-        .FontSize(28)
-        .Tint(isCase ? Theme::GOLD : Theme::SILVER);
+    const auto plate = UiKit::Box(face, Theme::GROUND.WithAlpha(0.85f)).DockBottom(92, {8, 0, 8, 8});
+    plate.Rounded(Theme::CORNER - 2).Column(0, {8, 6});
+    UiKit::Label(plate, container.title() + (isCase ? " Case" : " Box")).Centered().Flex();
+    UiKit::Price(plate, currency, std::to_string(container.cost())).Tint(isCase ? Theme::GOLD : Theme::SILVER);
 
     auto& tile = face.Add<UI_Case>();
     tile.face = UiKit::Box(face, Theme::CLEAR, "Highlight").Rounded(Theme::PANEL_CORNER).Fill();
