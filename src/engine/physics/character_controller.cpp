@@ -9,6 +9,11 @@ CharacterController::CharacterController(const WalkerShape& shape)
     _obstacles.reserve(Physics::EXPECTED_SHAPES);
 }
 
+void CharacterController::SetHeight(float height) {
+    CapsuleCollider::SetHeight(height);
+    _shape.height = height;
+}
+
 CollisionFlags CharacterController::Move(Vec3 motion) {
     if (!IsActiveAndEnabled()) return {};
     _state.center = GetObject().Position();

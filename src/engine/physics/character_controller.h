@@ -18,6 +18,8 @@ public:
     // Whether the last move ended on ground that can be stood on. It takes a move with some fall in it to find out.
     bool IsGrounded() const { return _state.flags.below; }
 
+    void SetHeight(float height) override;
+
     // Does nothing while it is disabled.
     CollisionFlags Move(Vec3 motion);
 

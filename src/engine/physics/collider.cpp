@@ -36,6 +36,11 @@ void Collider::OnDisable() {
 ConvexCollider::ConvexCollider(std::vector<Vec3> points, float radius)
     : _localPoints(std::move(points)), _localRadius(radius), _worldPoints(_localPoints) {}
 
+void ConvexCollider::SetPoints(std::vector<Vec3> points) {
+    _worldPoints = _localPoints = std::move(points);
+    _pose.reset();
+}
+
 ConvexShape ConvexCollider::WorldShape() {
     const Object& object = GetObject();
     const Pose pose{object.Position(), object.Rotation(), object.Scale()};
@@ -57,6 +62,11 @@ BoxCollider::BoxCollider(Vec3 size, Vec3 center) : ConvexCollider(BoxCorners(cen
 
 CapsuleCollider::CapsuleCollider(float radius, float height, Vec3 center)
     : ConvexCollider(CapsuleEnds(radius, height, center), radius), _radius(radius), _height(height), _center(center) {}
+
+void CapsuleCollider::SetHeight(float height) {
+    _height = height;
+    SetPoints(CapsuleEnds(_radius, height, _center));
+}
 
 Capsule CapsuleCollider::WorldCapsule() {
     const ConvexShape shape = WorldShape();

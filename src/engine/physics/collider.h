@@ -46,6 +46,9 @@ public:
     ConvexShape WorldShape();
     void CollectShapes(const Bounds& start, Vec3 motion, std::vector<ColliderShape>& shapes) override;
 
+protected:
+    void SetPoints(std::vector<Vec3> points);
+
 private:
     struct Pose {
         Vec3 position;
@@ -81,6 +84,9 @@ public:
     float Height() const { return _height; }
     Vec3 Center() const { return _center; }
     Capsule WorldCapsule();
+
+    // About the centre.
+    virtual void SetHeight(float height);
 
 private:
     float _radius;

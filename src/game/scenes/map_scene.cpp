@@ -20,6 +20,7 @@
 #include "game/player/health/kill_volumes.h"
 #include "game/player/player_rig.h"
 #include "game/player/touch/touch_hud_layout.h"
+#include "game/player/weapons/weapon_rig.h"
 #include "game/scenes/map_scene_installer.h"
 
 namespace Orvandel {
@@ -102,6 +103,10 @@ GameMode DefaultModeOf(const MapData& map) {
     return static_cast<GameMode>(found - GAME_MODE_NAMES.begin());
 }
 
+int StartingSlotOf(const MapData& map) {
+    return ContentNode::Parse(map.Property("startingWeaponSlot", "1"), "startingWeaponSlot").Int();
+}
+
 // Null for a map that the menu does not offer.
 const GameMenuInfo* FindMenuEntry(Scene& scene, GameMode mode) {
     for (const GameMenuInfo& entry : scene.GetContainer().Resolve<GameContent>().maps) {
@@ -110,13 +115,20 @@ const GameMenuInfo* FindMenuEntry(Scene& scene, GameMode mode) {
     return nullptr;
 }
 
-void BuildHud(Scene& scene, const Player::PlayerRig& rig) {
+void BuildHud(Scene& scene, const Player::PlayerRig& rig, const MapData& map) {
     using Match::MatchHudVisibilityView;
-    const Widget area = UiKit::SafeArea(UiKit::Canvas(scene, "HUD", HUD_SORT_ORDER));
+    const Widget canvas = UiKit::Canvas(scene, "HUD", HUD_SORT_ORDER);
+    const Widget area = UiKit::SafeArea(canvas);
     const Widget always = MatchHudVisibilityView::Build(area, "Every Mode");
     Match::MatchScoreHudView::Build(always);
     scene.CreateObject("Boost").Add<GetBoost>(UI_Boost::Build(always), rig.body);
     Royale::BuildRoyaleHud(MatchHudVisibilityView::Build(area, "Royale", {GameMode::Royale}));
+
+    Player::BuildWeaponRig(scene, rig,
+                           {.hud = MatchHudVisibilityView::Build(canvas, "Combat", {GameMode::Shoot, GameMode::Royale}),
+                            .switchIcon = Player::Input::BuildTouchHud(scene).weaponIcon,
+                            .defaultMode = DefaultModeOf(map),
+                            .startingSlot = StartingSlotOf(map)});
 }
 
 void BuildScreens(Scene& scene, GameMode defaultMode) {
@@ -136,8 +148,7 @@ void BuildMapScene(Scene& scene, const std::shared_ptr<const MapData>& map) {
     const GameMode defaultMode = DefaultModeOf(*map);
     BuildGameModes(scene, *map, defaultMode);
 
-    Player::Input::BuildTouchHud(scene);
-    BuildHud(scene, rig);
+    BuildHud(scene, rig, *map);
     BuildScreens(scene, defaultMode);
 
     MapSceneInstaller::InstallBindings(scene);

@@ -3,6 +3,7 @@
 #include "game/match/bots_installer.h"
 #include "game/match/match_installer.h"
 #include "game/player/player_installer.h"
+#include "game/player/weapons/weapon_rig.h"
 
 namespace Orvandel::Games {
 
@@ -16,6 +17,7 @@ void MapSceneInstaller::InstallBindings(Engine::Scene& scene) {
     Player::BindPlayer(scene);
     Player::BindControlsLocks(scene);
     Player::BindHapticsFeedback(scene);
+    Player::BindVantorWeapons(scene);
     Match::BindBoost(scene);
     BindNextbots(scene);
     Match::BindMatch(scene);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/character_controller.h"
+#include "game/app/settings/controls_settings_service.h"
 #include "game/match/nextbots/chase_target.h"
 #include "game/match/nextbots/nextbot_chaser.h"
 #include "game/match/nextbots/nextbot_fleet.h"
@@ -18,6 +19,8 @@ public:
     using NextbotFleet = Orvandel::Games::NextBots::NextbotFleet;
 
     BotMatch(Orvandel::GameMode mode, const std::vector<int>& botIds, const std::string& scene = "Arena") {
+        // Or the player would shoot whatever a test puts in front of him.
+        Get<Orvandel::Settings::ControlsSettingsService>().TrySetAutoFire(this, false);
         Open(mode, botIds, scene);
     }
     ~BotMatch() {

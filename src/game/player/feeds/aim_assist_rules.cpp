@@ -1,0 +1,41 @@
+#include "game/player/feeds/aim_assist_rules.h"
+
+#include "game/vantor/camera/aim_assist.h"
+
+namespace Orvandel::Games::Player {
+
+using Engine::Vec2;
+
+Vec2 AimAssistRules::ToLookDegrees(Vec2 additionalRot, float fixedDeltaTime) {
+    return {additionalRot.y * fixedDeltaTime, additionalRot.x};
+}
+
+float AimAssistRules::FrameFraction(float fractionAt60, float deltaTime) {
+    if (fractionAt60 <= 0 || deltaTime <= 0) return 0;
+    return Engine::Clamp01(1 - std::pow(1 - std::min(fractionAt60, 1.0f), REFERENCE_FRAME_RATE * deltaTime));
+}
+
+float AimAssistRules::SensitivityScale(float vantorMultiplier) {
+    return vantorMultiplier > 0 ? vantorMultiplier : UNSET_SCALE;
+}
+
+Vec2 AimAssistRules::SwayInput(Vec2 previous, Vec2 lookPixels, float deltaTime) {
+    return Engine::Lerp(previous, Vec2(lookPixels.y, lookPixels.x), SWAY_SMOOTHING * deltaTime);
+}
+
+Vec2 AimAssistPull::ReferenceFractions(float strength, float fixedDeltaTime) {
+    using Vantor::AimAssist;
+    return Vec2(AimAssist::YAW_FACTOR * fixedDeltaTime, 1 / AimAssist::PITCH_DIVISOR) * strength * fixedDeltaTime;
+}
+
+float AimAssistPull::AxisDegrees(float degreesAt60, float fractionAt60, float deltaTime) {
+    return fractionAt60 > 0 ? degreesAt60 / fractionAt60 * AimAssistRules::FrameFraction(fractionAt60, deltaTime) : 0;
+}
+
+Vec2 AimAssistPull::ToFrameDegrees(Vec2 additionalRot, float strength, float fixedDeltaTime, float deltaTime) {
+    const Vec2 degrees = AimAssistRules::ToLookDegrees(additionalRot, fixedDeltaTime);
+    const Vec2 fractions = ReferenceFractions(strength, fixedDeltaTime);
+    return {AxisDegrees(degrees.x, fractions.x, deltaTime), AxisDegrees(degrees.y, fractions.y, deltaTime)};
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/animation/animator_controller.h"
+#include "game/app/ui/ui_kit.h"
+#include "game/vantor/hud/weapon_hud.h"
+
+namespace Orvandel::Games::Player {
+
+struct CombatHud {
+    Engine::Object& root;  // what only an armed player sees
+    Engine::Object& crosshair;
+    Vantor::FPItemInfoUI& weaponPanel;
+    Engine::Object& scopeLens;
+};
+
+// The crosshair, the weapon panel and the health bar go under `parent`, which must cover the screen; the damage
+// flash and the scope get a canvas of their own, under all else.
+CombatHud BuildCombatHud(Widget parent, const Engine::AnimatorController& damageFlash, bool isDesktop);
+
+}
