@@ -61,9 +61,11 @@ TouchHud BuildTouchHud(Engine::Scene& scene) {
     const auto fire = AddButton(safe, "Fire Button", "fire", Anchor::BOTTOM_RIGHT, {-368, 296}, 192);
     const auto aim = AddButton(safe, "Aim Button", "aim", Anchor::BOTTOM_RIGHT, {-296, 488}, 128);
     const auto reload = AddButton(safe, "Reload Button", "reload", Anchor::BOTTOM_RIGHT, {-344, 104}, 120);
-    const auto swap = AddButton(safe, "Switch Button", "switch", Anchor::BOTTOM_RIGHT, {-504, 120}, 136);
+    const auto swap = AddButton(safe, "Switch Button", "pistol", Anchor::BOTTOM_RIGHT, {-504, 120}, 136);
     const auto pause = AddButton(safe, "Pause Button", "pause", Anchor::TOP_RIGHT, {-88, -80}, 96);
     fire.face.Tint(Theme::DANGER.WithAlpha(0.55f));
+    swap.icon.Size(104).At(Anchor::CENTER, 0, 12);
+    UiKit::Icon(swap.face, "switch", 36).At(Anchor::BOTTOM, 0, 10).Tint(Theme::TEXT);
     ShowBoostCharge(boost);
 
     // A thumb that holds jump, fire or aim still has to steer.
