@@ -6,6 +6,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Designated initializers leave members to their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # When it optimises, GCC 12 reports this inside the standard library for every variant that holds a string.
+    add_compile_options(-Wno-maybe-uninitialized)
+endif()
 if(ORVANDEL_WERROR)
     add_compile_options(-Werror)
 endif()
