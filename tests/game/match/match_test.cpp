@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/app/scene_names.h"
 #include "game/data/missions/task_manager.h"
 #include "game/data/wallet/balance_manager.h"
 #include "game/data/wallet/lvl_manager.h"
@@ -13,6 +11,7 @@
 #include "game/match/screens/death_sequence_manager.h"
 #include "game/match/screens/match_texts.h"
 #include "game/player/boost/boost_charge_service.h"
+#include "support/allocation_counter.h"
 
 namespace Orvandel::Games::Match {
 namespace {
@@ -139,6 +138,23 @@ TEST(Match, RoyaleIsWonByTheLastTowerAndClearsTheBots) {
     EXPECT_TRUE(match.driver.IsVisible("ПОБЕДА!"));
     EXPECT_TRUE(match.driver.IsVisible("Серебро за урон: 1000"));
     EXPECT_TRUE(match.Get<NextbotFleet>().Alive().empty());
+}
+
+TEST(Match, SteadyPlayAllocatesNothing) {
+    for (const GameMode mode : {GameMode::Run, GameMode::Shoot, GameMode::Royale}) {
+        SCOPED_TRACE(NameOf(mode));
+        PlayedMatch match;
+        match.Equip(RARE_BOT_WITH_BOOST);
+        match.Open(mode, {PlayedMatch::COMMON_BOT, RARE_BOT_WITH_BOOST});
+        match.Start();
+        match.Player().GrantInvulnerability(60);
+        match.driver.SetKey(Key::S, true);
+        match.driver.SetKey(Key::Space, true);
+        match.driver.Wait(10);
+
+        EXPECT_EQ(Testing::CountAllocations([&] { match.driver.Wait(5); }), 0u);
+        EXPECT_EQ(match.Director().Phase(), MatchPhase::Playing);
+    }
 }
 
 TEST(CaughtCamera, FliesToFaceTheCatcherAndTheResultsWaitForItButNotForEver) {

@@ -27,7 +27,8 @@ void MatchScoreHudPresenter::Tick() {
 
 void MatchScoreHudPresenter::Show(int score) {
     _shownScore = score;
-    _view.SetText(MatchScoreHudTexts::Format(_director.Mode(), score));
+    _shownLine = MatchScoreHudTexts::Format(_director.Mode(), score, std::move(_shownLine));
+    _view.SetText(_shownLine);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/app/settings/control_scheme.h"
@@ -61,6 +62,7 @@ private:
     const MatchDirector& _director;
     MatchScoreHudView& _view;
     int _shownScore = 0;
+    std::string _shownLine;
 };
 
 }

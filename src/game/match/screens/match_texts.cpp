@@ -27,6 +27,7 @@ constexpr std::string_view SILVER_LABEL = "Серебро";
 constexpr std::string_view SURVIVED_LABEL = "Продержался";
 constexpr std::string_view POINTS_FOR_BOTS_LABEL = "Очки за ботов";
 constexpr std::string_view SILVER_FOR_DAMAGE_LABEL = "Серебро за урон";
+constexpr std::string_view LABEL_SEPARATOR = ": ";
 constexpr int SECONDS_PER_MINUTE = 60;
 
 std::string Join(std::initializer_list<std::string_view> parts) {
@@ -37,7 +38,7 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 
 template <class Value>
 std::string Labeled(std::string_view label, const Value& value) {
-    return fmt::format("{}: {}", label, value);
+    return fmt::format("{}{}{}", label, LABEL_SEPARATOR, value);
 }
 
 std::string RewardText(int amount) {
@@ -100,13 +101,12 @@ MatchResultsScreen MatchResultsTexts::Build(const MatchResult& result, GameMode 
             .IsVictory = result.Reason == MatchEndReason::Won};
 }
 
-std::string MatchScoreHudTexts::Format(GameMode mode, int score) {
-    switch (mode) {
-        case GameMode::Run: return MatchResultsTexts::Duration(score);
-        case GameMode::Shoot: return Labeled(POINTS_LABEL, score);
-        case GameMode::Royale: return Labeled(SILVER_LABEL, score);
-    }
-    return std::to_string(score);
+std::string MatchScoreHudTexts::Format(GameMode mode, int score, std::string reused) {
+    if (mode == GameMode::Run) return MatchResultsTexts::Duration(score);
+    reused.assign(mode == GameMode::Shoot ? POINTS_LABEL : SILVER_LABEL)
+        .append(LABEL_SEPARATOR)
+        .append(std::to_string(score));
+    return reused;
 }
 
 }

@@ -37,7 +37,8 @@ MatchResultsScreen Build(const MatchResult& result, GameMode mode, int experienc
 
 namespace MatchScoreHudTexts {
 
-std::string Format(GameMode mode, int score);
+// Writes over `reused` and returns it: a caller that passes its last line back allocates nothing.
+std::string Format(GameMode mode, int score, std::string reused = {});
 
 }
 
