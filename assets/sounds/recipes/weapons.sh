@@ -86,11 +86,6 @@ finish -21
 
 # What differs between the guns when they are handled is their weight, heard as pitch.
 handling() { # GUN FREQUENCY
-    begin "weapons/$1-empty"
-    clack 0 0 "$(($2 * 3 / 2))"
-    clack 0.05 -10 "$(($2 * 2))"
-    finish -25
-
     begin "weapons/$1-draw"
     cloth 0 -7 0.25
     scrape 0.1 -14 0.14
@@ -134,12 +129,6 @@ begin weapons/impact-wall
 burst 0 0 0.06 600 7000
 thump 0 -4 0.07 320 120
 wood "$(scatter 0.04 0.25 5 6)" -17 0.03 2100
-finish -22
-
-begin weapons/impact-metal
-metal 0 0 0.25 1150
-burst 0 -1 0.03 1500 9000
-thump 0.02 -11 0.35 3800 1500 tremolo 70 50
 finish -22
 
 begin weapons/impact-body

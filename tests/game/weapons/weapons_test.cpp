@@ -64,8 +64,8 @@ TEST(Firearms, AReloadMovesWhatFitsAndWhatThereIs) {
     const struct {
         Key key;
         int magazine, reserve, magazineAfter, reserveAfter;
-    } cases[] = {{Key::R, 25, 3, 28, 0},  {Key::R, 10, 45, 30, 25},       {Key::R, 30, 45, 30, 45},
-                 {Key::R, 10, 0, 10, 0},  {Key::MouseLeft, 0, 45, 30, 15}, {Key::MouseLeft, 0, 0, 0, 0}};
+    } cases[] = {{Key::R, 25, 3, 28, 0}, {Key::R, 10, 45, 30, 25},        {Key::R, 30, 45, 30, 45},
+                 {Key::R, 10, 0, 10, 0}, {Key::MouseLeft, 0, 45, 30, 15}, {Key::MouseLeft, 0, 0, 0, 0}};
     FiringRange range;
     range.Take(RIFLE);
     WeaponStats& stats = range.Stats();

@@ -20,7 +20,8 @@ constexpr float DIP_DEGREES = 45;
 
 void ItemManager::OnCreate() {
     playerController = &RequireTagged<PlayerController>(GetScene(), Tags::PLAYER);
-    UIReference = &RequireTagged<UIManager>(GetScene(), Tags::UI_MANAGER);
+    const char* uiTag = GetScene().FindWithTag(Tags::UI_MANAGER) ? Tags::UI_MANAGER : Tags::UI_REFERENCE;
+    UIReference = &RequireTagged<UIManager>(GetScene(), uiTag);
     inputManager = &RequireTagged<InputManager>(GetScene(), Tags::INPUT_MANAGER);
     aimAssist = GetObject().GetInParent<AimAssist>();
     fieldOfView = GetObject().GetInParent<FieldOfView>();
