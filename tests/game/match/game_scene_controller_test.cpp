@@ -28,7 +28,7 @@ TEST(GameSceneController, PutsThePlayerOnTheFirstGroundUnderTheSpawnPointButNotO
     } cases[] = {
         {match.PlayerFeet(), 0.05f},
         {{-13, 0, 0}, 3.05f},
-        {{0, 30, 0}, 0.05f},
+        {{0, 10, 0}, 0.05f},
         {{40, 7, 0}, 7 - match.Player().GetObject().Require<CharacterController>().Height() / 2},
     };
     Object& spawn = match.GetScene().CreateObject("Spawn");

@@ -10,6 +10,7 @@
 #include "game/match/effects/hover.h"
 #include "game/match/effects/one_shot_effect.h"
 #include "game/match/effects/world_bar.h"
+#include "game/match/nextbots/bot_quad_icon.h"
 #include "game/match/royale/tower.h"
 
 namespace Orvandel {
@@ -25,6 +26,7 @@ constexpr float HEAD_HEIGHT = 1.75f;
 constexpr float CORE_HEIGHT = 0.85f;  // above the foot of the head
 constexpr float RADIUS = 0.8f;
 constexpr float ROOM_FOR_BAR = 0.4f;
+constexpr float BAR_LEAD = 1.1f;
 constexpr float BEAM_HEIGHT = 90;
 
 constexpr int MOST_MAST_SECTIONS = 4;
@@ -63,7 +65,15 @@ void AddBeam(Object& object, Vec3 start, float length) {
     beam.endWidth = 0.5f + length / 40;
 }
 
-void AddFeedback(Tower& tower, Object& structure, Vec3 core) {
+// Just above the lowest tower, and in front of a taller one, whose top is out of sight to whoever shoots at it.
+WorldBar& AddBar(Object& parent) {
+    Object& pivot = parent.CreateChild("Bar Pivot");
+    pivot.Add<BotBillboard>();
+    const Vec3 position(0, BASE_HEIGHT + HEAD_HEIGHT + ROOM_FOR_BAR / 2, BAR_LEAD);
+    return BuildWorldBar(pivot, position, {2, 0.16f}, Theme::ACTION);
+}
+
+void AddFeedback(Tower& tower, Object& structure, Vec3 middle) {
     Object& root = tower.GetObject();
     AudioSystem& audio = root.GetWorld().Get<AudioSystem>();
     const AudioClip& hitSound = root.GetWorld().Get<Assets>().GetClip("sounds/match/tower-hit");
@@ -78,9 +88,9 @@ void AddFeedback(Tower& tower, Object& structure, Vec3 core) {
     AddSteadyEffect(ruin, "effects/tower-smoke");
     ruin.SetActive(false);
     OneShotEffect& blast = BuildOneShotEffect(root, "effects/tower-fall", "sounds/match/tower-fall");
-    tower.OnDestroyed.Listen(tower, [&ruin, &blast, core](Tower&) {
+    tower.OnDestroyed.Listen(tower, [&ruin, &blast, middle](Tower&) {
         ruin.SetActive(true);
-        blast.PlayAt(core);
+        blast.PlayAt(middle);
     });
 }
 
@@ -107,11 +117,8 @@ void BuildTower(Object& root, int health, float headroom) {
     root.Add<ConvexCollider>(Prism(height));
     auto& tower = root.Add<Tower>(health);
     tower.visual = visual;
-    // A taller tower is seen from farther away.
-    const float barScale = 1 + 0.15f * static_cast<float>(sections);
-    tower.healthFill =
-        BuildWorldBar(visual, UP * (height + ROOM_FOR_BAR / 2 * barScale), Vec2(1.9f, 0.16f) * barScale, Theme::ACTION);
-    AddFeedback(tower, structure, core.Position());
+    tower.healthFill = AddBar(visual);
+    AddFeedback(tower, structure, root.Position() + UP * (height / 2));
 }
 
 }
