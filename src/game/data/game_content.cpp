@@ -18,6 +18,11 @@ std::vector<const Engine::Sprite*> LoadAvatars(Engine::Assets& assets) {
     return avatars;
 }
 
+void ReadQuotes(ContentReader& reader, const Engine::ContentNode& file) {
+    for (const Engine::ContentNode& quote : file["quotes"].Items()) reader.content.quotes.push_back(quote.Text());
+    if (reader.content.quotes.empty()) file["quotes"].Fail("there must be at least one quote");
+}
+
 }
 
 const Engine::Sprite* ContentReader::Picture(const Engine::ContentNode& source, const std::string& name) const {
@@ -40,6 +45,7 @@ std::unique_ptr<GameContent> LoadGameContent(Engine::Assets& assets, const Boost
     readFile("content/maps", ReadGames);
     readFile("content/battle_pass", ReadBattlePass);
     readFile("content/missions", ReadMissions);
+    readFile("content/quotes", ReadQuotes);
     content->avatars = LoadAvatars(assets);
     return content;
 }

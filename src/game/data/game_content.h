@@ -32,6 +32,7 @@ struct GameContent {
     std::vector<const Engine::Sprite*> avatars;
     BattlePassConfig battlePass;
     TaskConfig missions;
+    std::vector<std::string> quotes;  // never empty
 
     // What the above point at. A deque keeps its elements in place as it grows.
     std::vector<std::unique_ptr<BoostBase>> boosts;

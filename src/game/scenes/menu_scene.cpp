@@ -4,16 +4,14 @@
 #include "game/app/ads/ads_layout.h"
 #include "game/app/loading/loading_screen_service.h"
 #include "game/app/settings/settings_page_layout.h"
-#include "game/data/battle_pass/battle_pass_manager.h"
-#include "game/data/inventory/inventory_manager.h"
-#include "game/data/missions/task_manager.h"
 #include "game/data/profile/profile_system.h"
-#include "game/data/wallet/balance_manager.h"
-#include "game/data/wallet/lvl_manager.h"
+#include "game/menu/battle_pass/pass_layout.h"
 #include "game/menu/context_menu/context_menu.h"
 #include "game/menu/games/games_menu.h"
 #include "game/menu/home/home_page.h"
 #include "game/menu/inventory/inventory_view.h"
+#include "game/menu/profile/balance_widgets.h"
+#include "game/menu/profile/profile_layout.h"
 #include "game/menu/shop/shop_page.h"
 #include "game/menu/startup/bootstrap.h"
 #include "game/menu/trade/buy_dialog.h"
@@ -23,23 +21,16 @@
 namespace Orvandel {
 namespace {
 
-// The steps of the screens that are not built yet load the data alone.
-void LoadModels(const MenuFrame& frame, Bootstrap& bootstrap) {
-    bootstrap.initializeAvatars = [frame] { frame.Resolve<ProfileSystem>().LoadData(); };
-    bootstrap.loadBalance = [] {};
-    bootstrap.initializeMarket = [](int, std::function<void(float)>) { return Engine::Routine(); };
-    bootstrap.initializeBattlePass = [frame] {
-        auto& pass = frame.Resolve<BattlePassManager>();
-        pass.RefreshConfig(frame.Resolve<BattlePassConfig>(), frame.Resolve<GameCaseDataConfig>(),
-                           frame.Resolve<InventoryManager>(), frame.Resolve<LvlManager>(),
-                           frame.Resolve<BalanceManager>());
-        pass.LoadData();
-    };
-    bootstrap.initializeMissions = [frame] {
-        auto& tasks = frame.Resolve<TaskManager>();
-        tasks.RefreshConfig(frame.Resolve<TaskConfig>(), frame.Resolve<GameCaseDataConfig>());
-        tasks.Initialize(frame.Resolve<BattlePassManager>());
-    };
+UI_Statistic& BuildStandingScreens(const MenuFrame& frame, const HomeSlots& home, Bootstrap& bootstrap) {
+    const ProfileParts profile = BuildProfile(frame, home);
+    UI_MenuBalance& balance = UI_MenuBalance::Build(frame.balanceSlot);
+    const MissionsParts missions = BuildMissions(frame);
+    BootstrapBattlePass& pass = BuildBattlePass(frame, home, missions);
+    bootstrap.initializeAvatars = [profile] { profile.avatars.InitializeMenu(); };
+    bootstrap.loadBalance = [&balance] { balance.Load(); };
+    bootstrap.initializeBattlePass = [&pass] { pass.InitializeBattlePass(); };
+    bootstrap.initializeMissions = [missions] { missions.bootstrap.InitializeMission(); };
+    return profile.statistics;
 }
 
 // The cells of lists and of the roulette get their pictures as they scroll into view: too late to read a file.
@@ -55,12 +46,17 @@ void BuildMenu(Engine::Scene& scene) {
     const MenuFrame frame = BuildMenuFrame(scene);
     KeepCharacterPictures(frame);
     auto& bootstrap = scene.CreateObject("Bootstrap").Add<Bootstrap>();
-    LoadModels(frame, bootstrap);
+    bootstrap.initializeMarket = [](int, std::function<void(float)>) { return Engine::Routine(); };
 
-    BuildHomePage(frame);
+    const HomeSlots home = BuildHomePage(frame);
+    UI_Statistic& statistics = BuildStandingScreens(frame, home, bootstrap);
     GamesMapManager::Build(frame);
     UI_InventoryManager& inventoryView = BuildInventoryPage(frame);
-    bootstrap.initializeInventory = [&inventoryView] { inventoryView.InitializeInventory(); };
+    bootstrap.initializeInventory = [&inventoryView, &statistics] {
+        inventoryView.InitializeInventory();
+        // The saved counters are looked up in the catalog's tables, which that load builds.
+        statistics.LoadStatistic();
+    };
 
     const ShopParts shop = BuildShop(frame, inventoryView);
     BuildAdsButton(shop.header, frame.dialogs, Currency::Silver);

@@ -47,6 +47,7 @@ constexpr InnerPage INNER_PAGES[] = {
     {MenuPage::BotSelection, "BotSelection", MenuPage::Games},
     {MenuPage::Craft, "Craft", MenuPage::Inventory},
     {MenuPage::Profile, "Profile", MenuPage::Home},
+    {MenuPage::Avatars, "Avatars", MenuPage::Home},
 };
 
 // The switcher fades the tab's face; the rest of the tab follows it.

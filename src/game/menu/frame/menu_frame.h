@@ -20,6 +20,7 @@ enum class MenuPage {
     Settings,
     Craft,
     Profile,
+    Avatars,
     Count
 };
 

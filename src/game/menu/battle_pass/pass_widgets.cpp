@@ -1,0 +1,86 @@
+#include "game/menu/battle_pass/pass_widgets.h"
+
+#include <algorithm>
+
+namespace Orvandel {
+
+using namespace Engine;
+
+namespace {
+
+// More would be too thin to see; a longer level then fills them in proportion.
+constexpr int MAX_SEGMENTS = 30;
+
+}
+
+WidgetOf<UI_BattlePass_ProgressionLine> UI_BattlePass_ProgressionLine::Build(Widget parent,
+                                                                             const BattlePassConfig& config) {
+    const Widget root = parent.Child("PassProgress").Height(Theme::CONTROL_HEIGHT).Row();
+    auto& line = root.Add<UI_BattlePass_ProgressionLine>();
+    line._config = &config;
+    const auto medal = UiKit::Box(root, Theme::BACKDROP_GLOW, "Level").Size(Theme::CONTROL_HEIGHT).Rounded();
+    line._lvl = UiKit::Heading(medal.Border(Theme::GOLD, 4)).Fill(8).Centered();
+
+    const Widget column = UiKit::Column(root, 8).Flex();
+    const Widget captions = UiKit::Row(column);
+    UiKit::Label(captions, "Уровень батл-пасса").FontSize(24).Flex();
+    line._amountExperience = UiKit::Caption(captions);
+    const Widget bar = column.Child("Segments").Height(14).Row(4).StretchAcross();
+    for (int index = 0; index < std::min(config.IntervalLvls, MAX_SEGMENTS); ++index) {
+        line._segments.push_back(UiKit::Box(bar, Theme::BUTTON, "Segment").Rounded(4).Flex());
+    }
+    return {root.GetRect(), line};
+}
+
+void UI_BattlePass_ProgressionLine::Refresh(int lvl, int experience) {
+    _lvl->Format("{}", lvl);
+    _amountExperience->Format("{}|{}", experience, _config->IntervalLvls);
+    const auto lit = experience * std::ssize(_segments) / _config->IntervalLvls;
+    for (int index = 0; Image * segment : _segments) segment->color = index++ < lit ? Theme::WHITE : Theme::BUTTON;
+}
+
+ImageWidget BuildRewardTile(Widget parent, bool isPremium) {
+    const auto tile = UiKit::Box(parent, Theme::RAISED, isPremium ? "GoldReward" : "FreeReward").Rounded(Theme::CORNER);
+    tile.Glow(isPremium ? Theme::GOLD.WithAlpha(0.3f) : Theme::SILVER.WithAlpha(0.14f), {0.5f, 0.1f}, Vec2(1));
+    return tile.Border(isPremium ? Theme::GOLD.WithAlpha(0.55f) : Theme::BUTTON);
+}
+
+Object& BuildRewardLock(Widget tile) {
+    const auto lock = UiKit::Box(tile, Theme::GROUND, "Lock").Rounded().Size(44).At(Anchor::TOP_RIGHT, -8, -8);
+    UiKit::Icon(lock, "lock", 26).Tint(Theme::GOLD);
+    return lock.GetObject();
+}
+
+UI_MainMenuBP& UI_MainMenuBP::Build(Widget column) {
+    auto& summary = column.Add<UI_MainMenuBP>();
+    summary._caption = UiKit::Caption(column);
+    const Widget row = column.Child("Rewards").Flex().Row().StretchAcross();
+    summary._free = BuildSide(row, false);
+    summary._gold = BuildSide(row, true);
+    summary._lockImage = &BuildRewardLock(summary._gold.tile->GetRect());
+    return summary;
+}
+
+UI_MainMenuBP::Side UI_MainMenuBP::BuildSide(Widget row, bool isPremium) {
+    const auto tile = BuildRewardTile(row, isPremium).Flex();
+    const auto picture = UiKit::Picture(tile).Fill({36, 28, 36, 60});
+    const auto track = UiKit::Caption(tile, isPremium ? "Премиум" : "Бесплатно");
+    track.Tint(isPremium ? Theme::GOLD : Theme::SILVER).Centered().DockBottom(32, 14);
+    return {tile, picture, UiKit::Badge(tile, "", Theme::GROUND).At(Anchor::TOP_LEFT, 10, -12)};
+}
+
+void UI_MainMenuBP::Refresh(const RewardItem* freeRewardItem, const RewardItem* goldRewardItem, int lvl,
+                            bool isBuyGoldPass) {
+    Show(_free, freeRewardItem, lvl);
+    Show(_gold, goldRewardItem, lvl);
+    _caption->SetText(freeRewardItem || goldRewardItem ? "Ближайшие награды" : "Дальше наград нет");
+    if (isBuyGoldPass) Unlock();
+}
+
+void UI_MainMenuBP::Show(const Side& side, const RewardItem* reward, int lvl) {
+    side.itemSprite->color = reward ? Theme::WHITE : Theme::CLEAR;
+    if (reward) side.itemSprite->sprite = reward->iconReward;
+    side.textLvl->Format("{}", lvl);
+}
+
+}

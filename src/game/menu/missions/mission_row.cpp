@@ -1,0 +1,120 @@
+#include "game/menu/missions/mission_row.h"
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "game/app/ads/ads_platform_rules.h"
+#include "game/app/ads/cas_ads_manager.h"
+#include "game/data/catalog/game_case_data_config.h"
+#include "game/data/missions/task_manager.h"
+
+namespace Orvandel {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float PICTURE_SIZE = 88;
+constexpr float PICTURE_MARGIN = 16;
+
+template <class Container>
+const Sprite* IconOfFirst(const std::vector<const Container*>& containers, Collection collection) {
+    const auto found = std::ranges::find(containers, collection, &Container::collection);
+    return found == containers.end() ? nullptr : (*found)->icon();
+}
+
+}
+
+UI_Task_MissionObj& UI_Task_MissionObj::Build(Widget parent, const GameCaseDataConfig& catalog) {
+    const auto face = UiKit::Panel(parent, "Mission").Height(132).Row(Theme::GAP, {PICTURE_MARGIN, 0, 20, 0});
+    auto& row = face.Add<UI_Task_MissionObj>();
+    row._catalog = &catalog;
+    row._face = face;
+    row._picture = UiKit::Picture(UiKit::Box(face, Theme::RAISED).Rounded(Theme::CORNER).Size(PICTURE_SIZE));
+
+    const Widget lines = UiKit::Column(face, 6).Flex();
+    row._textMission = UiKit::Label(lines).FontSize(26).Wrapped().Height(66);
+    const Widget progress = UiKit::Row(lines, 12);
+    row._bar = UiKit::ProgressBar(progress).Height(12).Flex();
+    row._progressionText = UiKit::Caption(progress);
+
+    const Widget reward = UiKit::Column(face, 0).Width(80).Across(Align::Center);
+    const Widget amount = UiKit::Row(reward, 0);
+    UiKit::Number(amount, "+").Tint(Theme::GOLD);
+    row._addExpText = UiKit::Number(amount).Tint(Theme::GOLD);
+    UiKit::Caption(reward, "опыта");
+
+    const auto skip = UiKit::IconButton(face, "ad").Named("SkipMission");
+    row._button = &skip.OnClick(row, &UI_Task_MissionObj::ButtonSkipTask).GetObject();
+    const auto done = UiKit::Box(face, Theme::GOOD, "Completed").Rounded().Size(Theme::CONTROL_HEIGHT).Hidden();
+    UiKit::Icon(done, "check").Tint(Theme::ON_ACTION);
+    row._compleet = &done.GetObject();
+
+    const auto lock = UiKit::Box(face, Theme::GROUND.WithAlpha(0.55f), "MissionLock").Rounded(Theme::PANEL_CORNER);
+    row._lockObj = &lock.Fill().Floating().Blocking().Hidden().GetObject();
+    const auto plate = UiKit::Box(lock, Theme::HUD_PLATE).Rounded(Theme::CORNER).Size(PICTURE_SIZE);
+    UiKit::Icon(plate.At(Anchor::LEFT, PICTURE_MARGIN), "lock").Tint(Theme::GOLD);
+    return row;
+}
+
+void UI_Task_MissionObj::Refresh(TaskPtr taskInfo, TaskManager& taskManager) {
+    _taskManager = &taskManager;
+    if (!Platform::AdsPlatformRules::IsSupported(GetWorld().Get<Engine::Platform>().kind)) _button->SetActive(false);
+    if (_isCompleet) return;
+
+    _taskInfo = std::move(taskInfo);
+    _addExpText->Format("{}", _taskInfo->AddExp);
+    _textMission->Format("{} {}", _taskInfo->TaskText, _taskInfo->Name);
+    ShowSubject();
+    ShowProgress(_taskInfo->Progression);
+    if (_taskInfo->Progression >= _taskInfo->MaxProgression) MissionCompleet();
+}
+
+// The container that is to be opened, or else a sign for the kind of mission.
+void UI_Task_MissionObj::ShowSubject() {
+    const TaskType type = _taskInfo->TaskType;
+    const Sprite* container = nullptr;
+    if (type == TaskType::OpenCase) container = IconOfFirst(_catalog->casesDatas, _taskInfo->collection);
+    if (type == TaskType::OpenBox) container = IconOfFirst(_catalog->boxesDatas, _taskInfo->collection);
+    const char* sign = type == TaskType::Crafting      ? "icons/craft"
+                       : type == TaskType::GameRunTime ? "icons/clock"
+                                                       : "icons/missions";
+    _picture->sprite = container ? container : &GetWorld().Get<Assets>().GetSprite(sign);
+    _picture->color = type == TaskType::Crafting ? _catalog->ColorOf(_taskInfo->typeRare) : Theme::WHITE;
+    _picture->GetRect().Stretch(container ? 4 : 20);
+}
+
+void UI_Task_MissionObj::ShowProgress(int progress) {
+    const int target = _taskInfo->MaxProgression;
+    _progressionText->Format("{}|{}", progress, target);
+    _bar->value = target > 0 ? static_cast<float>(progress) / static_cast<float>(target) : 1;
+}
+
+void UI_Task_MissionObj::MissionCompleet() {
+    _button->SetActive(false);
+    _compleet->SetActive(true);
+    _face->borderColor = Theme::GOOD;
+    ShowProgress(_taskInfo->MaxProgression);
+    _isCompleet = true;
+}
+
+void UI_Task_MissionObj::LockingTask(bool isLock) {
+    Log::Info("Lock Task UI -s{}", isLock ? "True" : "False");
+    _lockObj->SetActive(isLock);
+}
+
+void UI_Task_MissionObj::ButtonSkipTask() {
+    CASAdsManager* ads = CASAdsManager::Instance();
+    if (!ads || !ads->IsRewardedReady()) return Log::Warning("Реклама для пропуска задачи еще не загружена!");
+    ads->ShowRewarded([row = Handle(this)] {
+        if (row) row->RewardCompletTask();
+    });
+}
+
+void UI_Task_MissionObj::RewardCompletTask() {
+    _taskManager->CheckTaskCompletion(_taskInfo, _taskInfo->MaxProgression);
+}
+
+}

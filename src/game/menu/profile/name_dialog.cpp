@@ -1,0 +1,86 @@
+#include "game/menu/profile/name_dialog.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "game/app/ads/cas_ads_manager.h"
+#include "game/data/profile/profile_system.h"
+#include "game/menu/frame/menu_frame.h"
+
+namespace Orvandel {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float FADE_SECONDS = 0.2f;
+constexpr size_t MAX_CHARACTERS = 24;
+
+}
+
+UI_ChangeNameMenu& UI_ChangeNameMenu::Build(const MenuFrame& frame) {
+    const DialogParts dialog = UiKit::Dialog(frame.dialogs, "NameDialog", "");
+    auto& menu = dialog.root.Add<UI_ChangeNameMenu>();
+    menu._canvasGroup = dialog.root;
+    menu._nameMenu = dialog.title;
+    menu._inputField = UiKit::InputField(dialog.body, "Впиши что-нибудь", "edit").Named("NameInput");
+    menu._inputField->characterLimit = MAX_CHARACTERS;
+    menu._inputField->Submitted.Listen(menu, [&menu](const std::string&) { menu.Confirm(); });
+    menu._adHint = &UiKit::Hint(dialog.body, "Новый ID даётся за просмотр рекламы").Centered().GetObject();
+
+    UiKit::Button(dialog.actions, "Отмена", menu, &UI_ChangeNameMenu::CloseMenu);
+    const auto confirm = UiKit::PrimaryButton(dialog.actions, "Применить", menu, &UI_ChangeNameMenu::Confirm);
+    UiKit::WithIcon(confirm, "check");
+    menu._buttonImage = confirm.GetObject().FindChild("Icon")->Get<Image>();
+    menu._buttonSprite = menu._buttonImage->sprite;
+    menu._buttonAdSprite = &frame.Resolve<Assets>().GetSprite("icons/ad");
+    return menu;
+}
+
+void UI_ChangeNameMenu::RefreshMenuName() {
+    Edit("Изменить имя", _profileSystem->GetName(), false);
+}
+
+void UI_ChangeNameMenu::RefreshMenuID() {
+    Edit("Изменить ID", _profileSystem->GetID(), true);
+}
+
+void UI_ChangeNameMenu::Edit(std::string_view title, std::string_view value, bool isId) {
+    OpenMenu();
+    _isEditingId = isId;
+    _nameMenu->SetText(title);
+    _buttonImage->sprite = isId ? _buttonAdSprite : _buttonSprite;
+    _adHint->SetActive(isId);
+    _inputField->SetText(value);
+    _inputField->Focus();
+}
+
+void UI_ChangeNameMenu::Confirm() {
+    if (!_isEditingId) return ChangeName();
+    CASAdsManager* ads = CASAdsManager::Instance();
+    if (!ads || !ads->IsRewardedReady()) {
+        return Log::Warning("Реклама еще не загрузилась, попробуйте через пару секунд.");
+    }
+    ads->ShowRewarded([menu = Handle(this)] {
+        if (menu) menu->ChangeID();
+    });
+}
+
+void UI_ChangeNameMenu::ChangeName() {
+    _profileSystem->SetName(this, _inputField->GetText());
+    CloseMenu();
+}
+
+void UI_ChangeNameMenu::ChangeID() {
+    _profileSystem->SetID(this, _inputField->GetText());
+    CloseMenu();
+}
+
+void UI_ChangeNameMenu::OpenMenu() {
+    SwitcherManager::ShowObj(*_canvasGroup, GetObject(), FADE_SECONDS, true);
+}
+
+void UI_ChangeNameMenu::CloseMenu() {
+    SwitcherManager::HideObj(*_canvasGroup, GetObject(), FADE_SECONDS, true);
+}
+
+}
