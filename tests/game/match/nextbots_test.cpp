@@ -203,7 +203,8 @@ TEST(Nextbots, ASteadyChaseAllocatesNothing) {
         BotMatch match(mode, {101, 102, 103, 104, 105, 106}, "Offices");
         match.Start();
         match.Player().GrantInvulnerability(100);
-        match.driver.SetKey(Key::W, true);
+        // Sideways, clear of the ammunition: a pickup is an event, and makes its effect.
+        match.driver.SetKey(Key::D, true);
         match.driver.Wait(5);
         EXPECT_EQ(Testing::CountAllocations([&] { match.driver.Wait(20); }), 0u);
     }

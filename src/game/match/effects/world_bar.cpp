@@ -1,6 +1,7 @@
 #include "game/match/effects/world_bar.h"
 
 #include "game/app/ui/theme.h"
+#include "game/vantor/hud/health_widgets.h"
 
 namespace Orvandel {
 
@@ -29,6 +30,7 @@ void WorldBar::Show(int health, int maxHealth) {
 WorldBar& BuildWorldBar(Object& parent, Vec3 position, Vec2 size, Color color) {
     Object& root = parent.CreateChild("Health Bar");
     root.SetLocalPosition(position);
+    root.Add<Vantor::UI::Health_Bar::Billboard_Health_Bar::BillBoard>();
     AddRectangle(root, size + size.y * FRAME_SHARE, Theme::GROUND);
     auto& bar = root.Add<WorldBar>(AddRectangle(root.CreateChild("Fill"), size, color));
     bar.Show(1, 1);

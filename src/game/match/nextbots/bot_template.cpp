@@ -15,6 +15,7 @@
 #include "game/match/nextbots/nextbot_chaser.h"
 #include "game/match/nextbots/nextbot_fleet.h"
 #include "game/match/nextbots/nextbot_voice.h"
+#include "game/vantor/camera/aim_assist.h"
 #include "game/vantor/health/health_manager.h"
 
 namespace Orvandel::Games::NextBots {
@@ -133,6 +134,7 @@ EnemyManager& BuildBot(Object& body, const BotBodySettings& settings) {
     auto& picture = AddQuad(body, "Picture", center, height);
     picture.material.lighting = PICTURE_LIGHTING;
     auto& icon = picture.GetObject().Add<BotQuadIcon>(picture);
+    body.Add<Vantor::AimAssistTarget>().target = picture.GetObject();
     AddVoice(body, picture.GetObject(), settings);
     AddHitFeedback(picture.GetObject(), health);
 

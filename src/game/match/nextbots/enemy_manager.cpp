@@ -42,6 +42,7 @@ void EnemyManager::KillEnemy() {
 
 void EnemyManager::ShowCatch() {
     DislaikImage.SetActive(true);
+    _healthBar.SetActive(false);
     Roar();
 }
 

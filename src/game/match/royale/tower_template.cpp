@@ -12,6 +12,7 @@
 #include "game/match/effects/world_bar.h"
 #include "game/match/nextbots/bot_quad_icon.h"
 #include "game/match/royale/tower.h"
+#include "game/vantor/camera/aim_assist.h"
 
 namespace Orvandel {
 
@@ -115,6 +116,9 @@ void BuildTower(Object& root, int health, float headroom) {
     height += HEAD_HEIGHT;
 
     root.Add<ConvexCollider>(Prism(height));
+    Object& aimPoint = root.CreateChild("Aim Point");
+    aimPoint.SetLocalPosition(UP * (BASE_HEIGHT + CORE_HEIGHT));
+    root.Add<Vantor::AimAssistTarget>().target = aimPoint;
     auto& tower = root.Add<Tower>(health);
     tower.visual = visual;
     tower.healthFill = AddBar(visual);
