@@ -60,7 +60,8 @@ UI_BattlePass_LvlCell::Slot UI_BattlePass_LvlCell::BuildSlot(Widget cell, bool i
     const auto icon = UiKit::Picture(tile).Fill({20, 20, 20, 52});
     const auto caption = UiKit::Caption(tile).Tint(Theme::TEXT).Centered().DockBottom(32, {4, 12});
     const auto closed = UiKit::Box(tile, Theme::HUD_PLATE, "Claimed").Fill().Rounded(Theme::CORNER).Hidden();
-    UiKit::Icon(UiKit::Box(closed, Theme::GOOD).Rounded().Size(60), "check", 36).Tint(Theme::ON_ACTION);
+    const auto mark = UiKit::Box(closed, Theme::GOOD).Rounded().Size(44).At(Anchor::TOP_RIGHT, -8, -8);
+    UiKit::Icon(mark, "check", 28).Tint(Theme::ON_ACTION);
     return {UiKit::Clickable(tile), icon, caption, &closed.GetObject()};
 }
 

@@ -11,6 +11,17 @@ namespace {
 // More would be too thin to see; a longer level then fills them in proportion.
 constexpr int MAX_SEGMENTS = 30;
 
+// Turns a row into a column where the room is taller than it is wide. Add it before the layout.
+class AlongLongerSide final : public UiComponent {
+public:
+    StackLayout* layout = nullptr;
+
+    void Refresh(const UiPlacement&, float) override {
+        const Vec2 size = GetRect().Size();
+        layout->axis = size.y > size.x ? Axis::Vertical : Axis::Horizontal;
+    }
+};
+
 }
 
 WidgetOf<UI_BattlePass_ProgressionLine> UI_BattlePass_ProgressionLine::Build(Widget parent,
@@ -54,7 +65,9 @@ Object& BuildRewardLock(Widget tile) {
 UI_MainMenuBP& UI_MainMenuBP::Build(Widget column) {
     auto& summary = column.Add<UI_MainMenuBP>();
     summary._caption = UiKit::Caption(column);
-    const Widget row = column.Child("Rewards").Flex().Row().StretchAcross();
+    const Widget row = column.Child("Rewards").Flex();
+    auto& turner = row.Add<AlongLongerSide>();
+    turner.layout = &row.Row().StretchAcross().Ensure<StackLayout>();
     summary._free = BuildSide(row, false);
     summary._gold = BuildSide(row, true);
     summary._lockImage = &BuildRewardLock(summary._gold.tile->GetRect());
@@ -66,7 +79,8 @@ UI_MainMenuBP::Side UI_MainMenuBP::BuildSide(Widget row, bool isPremium) {
     const auto picture = UiKit::Picture(tile).Fill({36, 28, 36, 60});
     const auto track = UiKit::Caption(tile, isPremium ? "Премиум" : "Бесплатно");
     track.Tint(isPremium ? Theme::GOLD : Theme::SILVER).Centered().DockBottom(32, 14);
-    return {tile, picture, UiKit::Badge(tile, "", Theme::GROUND).At(Anchor::TOP_LEFT, 10, -12)};
+    const auto level = UiKit::Badge(tile, "", Theme::GROUND).At(Anchor::TOP_LEFT, 10, -12);
+    return {tile, picture, level, &UiKit::Label(tile, "Нет награды").Tint(Theme::MUTED).Hidden().GetObject()};
 }
 
 void UI_MainMenuBP::Refresh(const RewardItem* freeRewardItem, const RewardItem* goldRewardItem, int lvl,
@@ -80,6 +94,7 @@ void UI_MainMenuBP::Refresh(const RewardItem* freeRewardItem, const RewardItem* 
 void UI_MainMenuBP::Show(const Side& side, const RewardItem* reward, int lvl) {
     side.itemSprite->color = reward ? Theme::WHITE : Theme::CLEAR;
     if (reward) side.itemSprite->sprite = reward->iconReward;
+    side.noReward->SetActive(!reward);
     side.textLvl->Format("{}", lvl);
 }
 

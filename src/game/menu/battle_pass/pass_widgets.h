@@ -39,6 +39,7 @@ private:
         Engine::Image* tile = nullptr;
         Engine::Image* itemSprite = nullptr;
         Engine::Text* textLvl = nullptr;
+        Engine::Object* noReward = nullptr;
     };
 
     static Side BuildSide(Widget row, bool isPremium);

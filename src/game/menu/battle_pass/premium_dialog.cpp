@@ -35,8 +35,8 @@ UI_BuyMenuBattlePass& UI_BuyMenuBattlePass::Build(const MenuFrame& frame) {
     menu._canvasGroup = dialog.root;
     menu._title = dialog.title;
 
-    const Widget stage = dialog.body.Child("Stage").Height(168);
-    BuildRays(stage, 280).Tint(Theme::GOLD.WithAlpha(0.4f));
+    const Widget stage = dialog.body.Child("Stage").Height(200);
+    BuildRays(stage, 260).Tint(Theme::GOLD.WithAlpha(0.4f));
     UiKit::Icon(stage, "star", 144).Tint(Theme::GOLD);
     for (const char* perk : PERKS) {
         const Widget line = UiKit::Row(dialog.body);

@@ -36,6 +36,7 @@ UI_Avatar& UI_Avatar::Build(Widget parent, ProfileConfig& profileConfig) {
 
 void UI_Avatar::Refresh(std::string nameAva, const Sprite* icon) {
     _nameAva = std::move(nameAva);
+    _chosenMark->SetName("Chosen" + _nameAva);
     _image->sprite = icon;
 }
 

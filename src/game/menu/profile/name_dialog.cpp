@@ -19,6 +19,8 @@ constexpr size_t MAX_CHARACTERS = 24;
 
 UI_ChangeNameMenu& UI_ChangeNameMenu::Build(const MenuFrame& frame) {
     const DialogParts dialog = UiKit::Dialog(frame.dialogs, "NameDialog", "");
+    // High enough to stay clear of a phone's keyboard.
+    dialog.panel.At(Anchor::TOP, 0, -120);
     auto& menu = dialog.root.Add<UI_ChangeNameMenu>();
     menu._canvasGroup = dialog.root;
     menu._nameMenu = dialog.title;
