@@ -25,6 +25,8 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * rest * rest * rest;
         case Ease::OutQuart: return 1 - rest * rest * rest * rest;
         case Ease::InOutSine: return (1 - std::cos(PI * t)) / 2;
+        case Ease::InOutCirc:
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (1 + std::sqrt(1 - 4 * rest * rest)) / 2;
         case Ease::InBack: return BackIn(t);
         case Ease::OutBack: return 1 - BackIn(rest);
     }

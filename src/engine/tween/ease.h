@@ -12,6 +12,7 @@ enum class Ease {
     InOutCubic,
     OutQuart,
     InOutSine,
+    InOutCirc,
     InBack,
     OutBack
 };

@@ -46,6 +46,7 @@ std::unique_ptr<GameContent> LoadGameContent(Engine::Assets& assets, const Boost
     readFile("content/battle_pass", ReadBattlePass);
     readFile("content/missions", ReadMissions);
     readFile("content/quotes", ReadQuotes);
+    readFile("content/wheel", ReadWheel);
     content->avatars = LoadAvatars(assets);
     return content;
 }

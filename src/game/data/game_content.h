@@ -7,6 +7,7 @@
 #include "game/data/catalog/game_case_data_config.h"
 #include "game/data/catalog/game_menu_info.h"
 #include "game/data/missions/task_info.h"
+#include "game/data/wheel/wheel_config.h"
 
 namespace Engine {
 class Assets;
@@ -33,6 +34,7 @@ struct GameContent {
     BattlePassConfig battlePass;
     TaskConfig missions;
     std::vector<std::string> quotes;  // never empty
+    WheelConfig wheel;
 
     // What the above point at. A deque keeps its elements in place as it grows.
     std::vector<std::unique_ptr<BoostBase>> boosts;

@@ -7,16 +7,21 @@
 #include "game/data/profile/profile_system.h"
 #include "game/menu/battle_pass/pass_layout.h"
 #include "game/menu/context_menu/context_menu.h"
+#include "game/menu/craft/craft_page.h"
 #include "game/menu/games/games_menu.h"
 #include "game/menu/home/home_page.h"
 #include "game/menu/inventory/inventory_view.h"
+#include "game/menu/market/market_view.h"
 #include "game/menu/profile/balance_widgets.h"
 #include "game/menu/profile/profile_layout.h"
+#include "game/menu/promo/items_received.h"
+#include "game/menu/promo/promo_code.h"
 #include "game/menu/shop/shop_page.h"
 #include "game/menu/startup/bootstrap.h"
 #include "game/menu/trade/buy_dialog.h"
 #include "game/menu/trade/notification.h"
 #include "game/menu/trade/sell_dialog.h"
+#include "game/menu/wheel/wheel_page.h"
 
 namespace Orvandel {
 namespace {
@@ -42,11 +47,22 @@ void KeepCharacterPictures(const MenuFrame& frame) {
     }
 }
 
+// The ways to get items besides the shop.
+void BuildItemSources(const MenuFrame& frame, const HomeSlots& home, Bootstrap& bootstrap,
+                      UI_ContextMenu& contextMenu) {
+    bootstrap.initializeMarket =
+        std::bind_front(&UI_MarketVisualisation::InitializeMarketRoutine, &BuildMarketPage(frame));
+    BuildWheelPage(frame);
+    UI_MenuGetItem& received = UI_MenuGetItem::Build(frame.dialogs);
+    PromoCodeActivation::Build(frame, home.side, received);
+    UI_MenuCraft& craft = UI_MenuCraft::Build(frame, received);
+    contextMenu.CraftRequested.Listen(craft, [&craft](TypeRare rarity) { craft.RefreshFilter(rarity); });
+}
+
 void BuildMenu(Engine::Scene& scene) {
     const MenuFrame frame = BuildMenuFrame(scene);
     KeepCharacterPictures(frame);
     auto& bootstrap = scene.CreateObject("Bootstrap").Add<Bootstrap>();
-    bootstrap.initializeMarket = [](int, std::function<void(float)>) { return Engine::Routine(); };
 
     const HomeSlots home = BuildHomePage(frame);
     UI_Statistic& statistics = BuildStandingScreens(frame, home, bootstrap);
@@ -66,6 +82,7 @@ void BuildMenu(Engine::Scene& scene) {
     UI_ContextMenu& contextMenu = UI_ContextMenu::Build(frame);
     contextMenu.scenesCases = &shop.scenesCases;
     contextMenu.scenesBoxes = &shop.scenesBoxes;
+    BuildItemSources(frame, home, bootstrap, contextMenu);
     UI_Buy& buy = UI_Buy::Build(frame);
     buy.CaseSceneContainer = &shop.scenesCases;
     buy.BoxSceneContainer = &shop.scenesBoxes;

@@ -21,6 +21,7 @@ struct MenuSetup {
     int silver = 0;
     int gold = 0;
     glm::ivec2 screen{1280, 720};
+    std::string promoUrl{};
 };
 
 // The whole game, started on a returning player's saves, with the menu ready for input.
@@ -64,6 +65,7 @@ private:
         options.application.dataFolder = folder.Path();
         options.application.window.width = setup.screen.x;
         options.application.window.height = setup.screen.y;
+        options.game.promoUrl = setup.promoUrl;
         return options;
     }
 };

@@ -13,6 +13,7 @@ AppConfig AppConfig::Read(const Engine::ContentNode& root) {
     }
     config.goldForAd = root["adRewards"]["gold"].Int(1);
     config.silverForAd = root["adRewards"]["silver"].Int(1);
+    root.Read("promoUrl", config.promoUrl);
     root.RejectUnreadKeys();
     return config;
 }

@@ -9,7 +9,7 @@ class ContentNode;
 
 namespace Orvandel {
 
-// What content/app.yaml says about the links of the settings page and the rewards for ads.
+// What content/app.yaml says about the links of the settings page, the rewards for ads and promo codes.
 struct AppConfig {
     static constexpr const char* ASSET_NAME = "content/app";
 
@@ -24,6 +24,7 @@ struct AppConfig {
     std::vector<Link> links;
     int goldForAd = 0;
     int silverForAd = 0;
+    std::string promoUrl;  // empty while there is no server
 };
 
 }

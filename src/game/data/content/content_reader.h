@@ -53,5 +53,6 @@ void ReadShop(ContentReader& reader, const Engine::ContentNode& file);
 void ReadGames(ContentReader& reader, const Engine::ContentNode& file);
 void ReadBattlePass(ContentReader& reader, const Engine::ContentNode& file);
 void ReadMissions(ContentReader& reader, const Engine::ContentNode& file);
+void ReadWheel(ContentReader& reader, const Engine::ContentNode& file);
 
 }

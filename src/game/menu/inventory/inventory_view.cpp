@@ -78,9 +78,6 @@ void UI_InventoryManager::ShowAmountNewItems() {
 
 UI_InventoryManager& BuildInventoryPage(const MenuFrame& frame) {
     const PageParts page = frame.TitledPage(MenuPage::Inventory, "Инвентарь");
-    UiKit::WithIcon(UiKit::Button(page.header, "Крафт"), "craft")
-        .Named("CraftPageButton")
-        .OnClick(frame.Opener(MenuPage::Craft));
 
     auto& view = frame.root.Add<UI_VisualityInventor>();
     auto& manager = frame.root.Add<UI_InventoryManager>();

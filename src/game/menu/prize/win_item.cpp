@@ -49,7 +49,8 @@ void WinItem::Refresh(ItemPtr item, const IBoxInfo* boxInfo) {
     if (boxInfo) _fonImage->sprite = boxInfo->fon();
 }
 
-void WinItem::RefreshGold(int gold, TypeRare typeRare) {
+void WinItem::RefreshGold(int gold, TypeRare typeRare, const Sprite* spriteFon) {
+    if (spriteFon) _fonImage->sprite = spriteFon;
     ShowCard(&GetWorld().Get<Assets>().GetSprite("ui/gold-prize"), nullptr,
              typeRare == TypeRare::none ? TypeRare::rar : typeRare);
     _titleItem->Format("Gold x{}", gold);

@@ -23,7 +23,7 @@ public:
     void Refresh(ItemPtr item, const ICaseInfo* caseInfo, const Engine::Sprite* spriteFon);
     // One-sided.
     void Refresh(ItemPtr item, const IBoxInfo* boxInfo);
-    void RefreshGold(int gold, TypeRare typeRare);
+    void RefreshGold(int gold, TypeRare typeRare, const Engine::Sprite* spriteFon = nullptr);
     // After a refresh, when the card has just been won: the fanfare and confetti of its rarity.
     void Celebrate();
 

@@ -1,0 +1,177 @@
+#include "game/menu/promo/promo_code.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/net/http_client.h"
+#include "engine/net/url.h"
+#include "engine/storage/preferences.h"
+#include "game/app/game_options.h"
+#include "game/app/settings/controls_settings_service.h"
+#include "game/app/settings/game_graphics_settings.h"
+#include "game/app/settings/look_sensitivity_rules.h"
+#include "game/data/content/app_config.h"
+#include "game/data/inventory/inventory_manager.h"
+#include "game/menu/frame/menu_frame.h"
+#include "game/menu/prize/celebration.h"
+#include "game/menu/promo/items_received.h"
+#include "game/menu/wheel/wheel_rules.h"
+
+namespace Orvandel {
+
+using namespace Engine;
+
+namespace {
+
+using Controls = Settings::ControlsSettingsService;
+using Graphics = GameGraphicsSettings;
+
+// The mark of a code with one of these names would overwrite the setting.
+constexpr std::string_view PREFERENCE_KEYS[] = {Controls::LOOK_SENSITIVITY_KEY,
+                                                Controls::INVERT_Y_KEY,
+                                                Controls::AUTO_JUMP_KEY,
+                                                Controls::AUTO_FIRE_KEY,
+                                                Controls::AIM_MODE_KEY,
+                                                Controls::AIM_ASSIST_KEY,
+                                                Controls::CAMERA_MOTION_KEY,
+                                                Controls::HUD_OPACITY_KEY,
+                                                Controls::HUD_SCALE_KEY,
+                                                Controls::HAPTICS_KEY,
+                                                Graphics::QUALITY_PREFS_KEY,
+                                                Graphics::TEXTURE_QUALITY,
+                                                Graphics::VSYNC,
+                                                Graphics::FRAME_RATE_CAP,
+                                                Graphics::FPS_COUNTER,
+                                                Graphics::FX_DENSITY,
+                                                Graphics::POST_PROCESSING,
+                                                Games::Player::LegacySensaMapping::SENSA_KEY,
+                                                WheelRules::LAST_FREE_SPIN_KEY};
+
+constexpr size_t CODE_LIMIT = 64;
+
+// White space around the number, and a sign, are allowed.
+std::optional<int> ParseId(std::string_view text) {
+    constexpr std::string_view SPACE = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(SPACE)));
+    text = text.substr(0, text.find_last_not_of(SPACE) + 1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    int id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return id;
+}
+
+}
+
+void PromoCodeActivation::Construct(GameCaseDataConfig& catalog, InventoryManager& inventory,
+                                    Preferences& preferences) {
+    _catalog = &catalog;
+    _inventory = &inventory;
+    _preferences = &preferences;
+}
+
+void PromoCodeActivation::ActivatePromo() {
+    if (!_button->interactable) return;
+    _button->interactable = false;
+    RefreshLoadingStatus(true);
+    StartRoutine(Redeem(_inputFieldPromo->GetText()));
+}
+
+void PromoCodeActivation::RefreshLoadingStatus(bool isLoadig) {
+    _loadingObj->SetActive(isLoadig);
+    _textErrorPromo->SetActive(!isLoadig);
+}
+
+Routine PromoCodeActivation::Redeem(std::string promoCode) {
+    bool isGranted = false;
+    if (MayAsk(promoCode)) {
+        const auto request = GetWorld().Get<HttpClient>().Get(WithQuery(_baseUrl, "promoCode", promoCode));
+        while (!request->isDone) co_await NextFrame{};
+        if (!request->Succeeded()) {
+            Log::Error("Error: {}", request->error);
+        } else {
+            try {
+                const ItemList items = ReadItems(request->body);
+                if (items.empty()) {
+                    Log::Error("gameConfig, uI_MenuGetItem is null or items list is empty.");
+                } else {
+                    Grant(promoCode, items);
+                    isGranted = true;
+                }
+            } catch (const std::exception& failure) {
+                Log::Error("Error processing server response: {}", failure.what());
+            }
+        }
+    }
+    if (!isGranted) {
+        RefreshLoadingStatus(false);
+        UiKit::PlaySound(GetWorld(), "deny");
+    }
+    _loadingObj->SetActive(false);
+    _button->interactable = true;
+}
+
+bool PromoCodeActivation::MayAsk(const std::string& promoCode) const {
+    if (promoCode.empty() || std::ranges::count(PREFERENCE_KEYS, promoCode) > 0) return false;
+    if (_preferences->GetInt(promoCode) == REDEEMED) return false;
+    if (_baseUrl.empty())
+        Log::Error("[Promo] No endpoint is set: fill in promoUrl in content/app.yaml, or pass --promo-url.");
+    return !_baseUrl.empty();
+}
+
+ItemList PromoCodeActivation::ReadItems(std::string_view body) {
+    Log::Info("Server response: {}", body);
+    ItemList items;
+    for (size_t start = 0; start <= body.size();) {
+        const std::string_view piece = body.substr(start, body.find(',', start) - start);
+        start += piece.size() + 1;
+        Log::Info("Received item ID: {}", piece);
+        const std::optional<int> id = ParseId(piece);
+        if (!id) {
+            Log::Error("Error parsing item ID: {}", piece);
+        } else if (const ItemInfo* info = _catalog->FindItem(*id)) {
+            items.push_back(std::make_shared<Item>(*info));
+        } else {
+            RefreshLoadingStatus(false);
+            Log::Error("Item not found for ID: {}", *id);
+        }
+    }
+    return items;
+}
+
+void PromoCodeActivation::Grant(const std::string& promoCode, const ItemList& items) {
+    // The items are on disk before the mark is, so that no crash in between uses the code up for nothing.
+    for (const ItemPtr& item : items) _inventory->TryAddItem(this, item);
+    _preferences->SetInt(promoCode, REDEEMED);
+    _preferences->Save();
+    _popup->RefreshUIitem(items);
+    _popup->OpenMenu();
+}
+
+PromoCodeActivation& PromoCodeActivation::Build(const MenuFrame& frame, Widget parent, UI_MenuGetItem& popup) {
+    auto& promo = frame.root.Add<PromoCodeActivation>();
+    const std::string& givenUrl = frame.Resolve<GameOptions>().promoUrl;
+    promo._baseUrl = givenUrl.empty() ? frame.Resolve<AppConfig>().promoUrl : givenUrl;
+    promo._popup = &popup;
+
+    const auto panel =
+        UiKit::Panel(parent, "Promo").FitHeight().Column(12, {Theme::WIDE_GAP, 20, Theme::WIDE_GAP, Theme::WIDE_GAP});
+    const Widget header = UiKit::Row(panel, 12).Height(40);
+    UiKit::Icon(header, "gift", 32).Tint(Theme::ACTION);
+    UiKit::Label(header, "Промокод");
+    UiKit::Spacer(header);
+    const auto wait = UiKit::Icon(header, "refresh", 32).Named("PromoLoading").Tint(Theme::MUTED).Hidden();
+    wait.Add<Spinner>().degreesPerSecond = -360;
+    promo._loadingObj = &wait.GetObject();
+    promo._textErrorPromo = &UiKit::Caption(header, "Код не принят").Tint(Theme::DANGER).Hidden().GetObject();
+
+    const Widget entry = UiKit::Row(panel, 12);
+    promo._inputFieldPromo = UiKit::InputField(entry, "Введи код").Named("PromoInput").Width(0).Flex();
+    promo._inputFieldPromo->characterLimit = CODE_LIMIT;
+    promo._inputFieldPromo->Submitted.Listen(promo, [&promo](const std::string&) { promo.ActivatePromo(); });
+    promo._button =
+        UiKit::IconButton(entry, "check").Named("PromoButton").OnClick(promo, &PromoCodeActivation::ActivatePromo);
+    return promo;
+}
+
+}

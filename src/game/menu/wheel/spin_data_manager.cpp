@@ -1,0 +1,79 @@
+#include "game/menu/wheel/spin_data_manager.h"
+
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/storage/preferences.h"
+
+namespace Orvandel {
+
+using namespace Engine;
+using WheelRules::Ticks;
+
+void SpinDataManager::Construct(Preferences& preferences, WallClock& wallClock) {
+    _preferences = &preferences;
+    _wallClock = &wallClock;
+}
+
+void SpinDataManager::OnCreate() {
+    _lastFreeSpin = WheelRules::ParseTime(_preferences->GetString(WheelRules::LAST_FREE_SPIN_KEY));
+    UpdateSectrors();
+    const int previewed = GetRandom().Range(0, static_cast<int>(sectorsDatas.size()));
+    spinPrewPanel->Refresh(sectorsDatas[static_cast<size_t>(previewed)]->prize);
+}
+
+WheelRules::UtcTime SpinDataManager::Now() const {
+    return std::chrono::floor<Ticks>(_wallClock->UtcNow());
+}
+
+void SpinDataManager::ClaimReward() {
+    if (!_isFreeSpin) return;
+    _lastFreeSpin = Now();
+    _preferences->SetString(WheelRules::LAST_FREE_SPIN_KEY, WheelRules::FormatTime(*_lastFreeSpin));
+    _preferences->Save();
+    UpdateRewardsState();
+}
+
+void SpinDataManager::UpdateRewardsState() {
+    using namespace std::chrono;
+    const auto coldown = round<Ticks>(duration<double, hours::period>(config->coldownTime));
+    const Ticks remaining = _lastFreeSpin ? *_lastFreeSpin + coldown - Now() : Ticks::zero();
+    _isFreeSpin = remaining <= Ticks::zero();
+    if (_isFreeSpin) {
+        textTimeSpin->SetText("Бесплатно!");
+    } else {
+        const hh_mm_ss left(remaining % days(1));
+        textTimeSpin->Format("Бесплатный прокрут через {:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(),
+                             left.seconds().count());
+    }
+    textTimeSpin->color = _isFreeSpin ? Theme::GOOD : Theme::MUTED;
+    UpdateButtonsText();
+}
+
+void SpinDataManager::RefreshSecrtors(bool leftOrRight) {
+    const size_t count = config->typesSpins.size();
+    _currentTypeSpin = (_currentTypeSpin + (leftOrRight ? count - 1 : 1)) % count;
+    UpdateSectrors();
+}
+
+void SpinDataManager::UpdateSectrors() {
+    const TypeSpin& type = CurrentType();
+    _enebleSectorsDatas.clear();
+    for (UI_SectroData* sector : sectorsDatas) {
+        const bool isEnabled = type.Enables(sector->prize.typeRare);
+        sector->SetSectorEnabled(isEnabled);
+        if (isEnabled) _enebleSectorsDatas.push_back(sector);
+    }
+    nameSpinType->SetText(type.name);
+    nameSpinType->color = spin->color = type.colorSpin;
+    buttonSpin->color = type.colorButton;
+    arrow->color = arrowTwo->color = type.colorArrow;
+    UpdateButtonsText();
+}
+
+void SpinDataManager::UpdateButtonsText() {
+    priceCoin->SetActive(!IsNextSpinFree());
+    if (IsNextSpinFree()) return priceTextOnButton->SetText("Крутить бесплатно");
+    priceTextOnButton->Format("Крутить за {}", CurrentType().price);
+}
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Orvandel {
+
+struct MenuFrame;
+
+void BuildWheelPage(const MenuFrame& frame);
+
+}
