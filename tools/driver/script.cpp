@@ -67,6 +67,12 @@ void Expect(GameDriver& driver, Words& words) {
     if (driver.IsVisible(words.Text()) != SHOULD_SHOW) throw PlayFailure(SHOULD_SHOW ? "not on screen" : "on screen");
 }
 
+void MoveMouse(GameDriver& driver, Words& words) {
+    const Vec2 motion = words.Point();
+    const int frames = std::max(1, RoundToInt(words.NumberOr(0) / GameDriver::FRAME_SECONDS));
+    for (int frame = 0; frame < frames; ++frame) driver.MoveMouse(motion / static_cast<float>(frames));
+}
+
 void Click(GameDriver& driver, Words& words) {
     if (!words.IsQuotedNext()) return driver.ClickAt(words.Point());
     const std::string target = words.Text();
@@ -99,7 +105,7 @@ const std::map<std::string, Command> COMMANDS{
     {"move", Finger<Phase::Move>},
     {"up", Finger<Phase::Up>},
     {"key", PressKey},
-    {"mouse", [](GameDriver& driver, Words& words) { driver.MoveMouse(words.Point()); }},
+    {"mouse", MoveMouse},
     {"wheel", [](GameDriver& driver, Words& words) { driver.Send(WheelEvent{static_cast<float>(words.Number())}); }},
     {"type", [](GameDriver& driver, Words& words) { driver.Send(TextEvent{words.Text()}); }},
     {"focus", [](GameDriver& driver, Words& words) { driver.Send(FocusEvent{words.Either("on", "off")}); }},
