@@ -56,6 +56,16 @@ TEST(Nextbots, WalkRoundTheWallsOfEveryMapAndCatchAStandingPlayerWithinHalfAMinu
     }
 }
 
+TEST(Nextbots, TheSlowerOnesOfTheArmedModesAlsoGetAStandingPlayerWithinHalfAMinute) {
+    for (const GameMode mode : {GameMode::Shoot, GameMode::Royale}) {
+        for (const char* scene : {"Offices", "Courtyard", "Docks"}) {
+            BotMatch match(mode, {101, 102, 103}, scene);
+            match.Start();
+            EXPECT_TRUE(match.WaitUntil([&] { return match.Player().IsDead(); }, 30)) << NameOf(mode) << " " << scene;
+        }
+    }
+}
+
 TEST(Nextbots, CatchFromBelowOnALowLedgeHopToAHighOneAndBreachWhenTheArcIsBlocked) {
     const struct {
         const char* name;
