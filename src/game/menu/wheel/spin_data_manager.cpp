@@ -45,7 +45,8 @@ void SpinDataManager::UpdateRewardsState() {
         textTimeSpin->Format("Бесплатный прокрут через {:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(),
                              left.seconds().count());
     }
-    textTimeSpin->color = _isFreeSpin ? Theme::GOOD : Theme::MUTED;
+    // Over the price of a dearer type, the word "free" would be a false promise.
+    textTimeSpin->color = !_isFreeSpin ? Theme::MUTED : IsNextSpinFree() ? Theme::GOOD : Theme::CLEAR;
     UpdateButtonsText();
 }
 
