@@ -33,6 +33,12 @@ endforeach()
 # Appends its outputs to BAKED_FILES.
 include(cmake/Maps.cmake OPTIONAL)
 
+# The game checks its copy of the assets against this list when it starts.
+string(REPLACE "${ASSETS_BAKED}/" "" manifest "${BAKED_FILES}")
+list(JOIN manifest "\n" manifest)
+file(CONFIGURE OUTPUT asset-manifest.txt CONTENT "@manifest@\n" @ONLY)
+copy_asset(${CMAKE_BINARY_DIR}/asset-manifest.txt manifest.txt)
+
 add_custom_target(assets ALL DEPENDS ${BAKED_FILES})
 
 # A mistake in the content fails the build.

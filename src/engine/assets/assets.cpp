@@ -54,6 +54,13 @@ std::string Assets::ReadFile(std::string_view file) const {
     return std::move(bytes).str();
 }
 
+void Assets::RequireComplete() const {
+    std::istringstream manifest(ReadFile("manifest.txt"));
+    for (std::string file; std::getline(manifest, file);) {
+        if (!Has(file)) throw ContentError(fmt::format("{}: the file is missing", PathOf(file)));
+    }
+}
+
 ContentNode Assets::LoadContent(std::string_view name) const {
     const std::string file = fmt::format("{}.yaml", name);
     return ContentNode::Parse(ReadFile(file), "assets/" + file);

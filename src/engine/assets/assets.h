@@ -28,6 +28,10 @@ public:
     // The names in a folder, sorted, of the files with an extension such as ".png".
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
+    // Throws a ContentError for the first file that the build made and that is gone, so that a broken copy of the
+    // game stops at its start and not in the middle of a match.
+    void RequireComplete() const;
+
     // These throw a ContentError for a missing asset; given a node, it says where the name was written.
     std::string ReadFile(std::string_view file) const;
     ContentNode LoadContent(std::string_view name) const;

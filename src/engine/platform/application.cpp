@@ -1,5 +1,6 @@
 #include "engine/platform/application.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include "engine/assets/assets.h"
@@ -41,7 +42,7 @@ Application::Application(const ApplicationOptions& options) : _windowOptions(opt
     Files& files = _world.Provide<Files>(options.dataFolder.empty() ? Folders::UserData() : options.dataFolder);
     _world.Provide<Preferences>(files);
     _world.Get<WallClock>();
-    _world.Get<Assets>();
+    _world.Get<Assets>().RequireComplete();
     _world.Get<Input>();
 }
 
@@ -66,10 +67,11 @@ void Application::OpenSound() {
 void Application::Run() {
     Renderer& renderer = OpenWindow();
     const GraphicsSettings& graphics = _world.Get<GraphicsSettings>();
+    const Platform& platform = _world.Get<Platform>();
     auto lastStart = SteadyClock::now();
     auto nextStart = lastStart;
 
-    while (!_world.Get<Platform>().isQuitRequested) {
+    while (!platform.isQuitRequested) {
         const auto start = SteadyClock::now();
         _window->PumpEvents();
         _world.Simulate(Duration(start - std::exchange(lastStart, start)).count());
@@ -84,6 +86,7 @@ void Application::Run() {
         nextStart = std::max(nextStart, SteadyClock::now());
         std::this_thread::sleep_until(nextStart);
     }
+    if (platform.failure) throw std::runtime_error(*platform.failure);
 }
 
 double Application::FramePeriod() {

@@ -24,6 +24,7 @@ struct ApplicationOptions {
 // Its end is the orderly shutdown: the scenes go first, then the preferences are saved.
 class Application {
 public:
+    // Throws when an asset is missing.
     explicit Application(const ApplicationOptions& options);
     ~Application();
 
@@ -35,7 +36,7 @@ public:
     // Without a sound device the game is silent.
     void OpenSound();
 
-    // Plays in real time until the window is closed or the game quits.
+    // Plays in real time until the window is closed or the game quits. Throws when the game gave up.
     void Run();
 
 private:

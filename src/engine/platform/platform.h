@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -23,6 +24,11 @@ struct Platform {
 
     // The application shuts down in order after this frame.
     void Quit() { isQuitRequested = true; }
+    // The same, when the game cannot go on: the player is told why, and the program ends as failed.
+    void GiveUp(std::string reason) {
+        failure = std::move(reason);
+        Quit();
+    }
 
     RuntimePlatform kind = RuntimePlatform::LinuxPlayer;
     int systemMemoryMb = 8192;
@@ -30,6 +36,7 @@ struct Platform {
     // Opens a link in the user's browser; does nothing without a window.
     std::function<void(const std::string&)> OpenUrl = [](const std::string&) {};
     bool isQuitRequested = false;
+    std::optional<std::string> failure = std::nullopt;
 };
 
 }

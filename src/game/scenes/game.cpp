@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_system.h"
 #include "engine/platform/ad_mediation_stand_in.h"
+#include "engine/platform/platform.h"
 #include "game/app/ads/cas_ads_manager.h"
 #include "game/app/ads/placeholder_ad_card.h"
 #include "game/app/loading/boot_scene_entry.h"
@@ -29,6 +30,17 @@ constexpr const char* BOOT_SCENE = "Boot";
 // session's selection, so the match runs in the map's own default mode.
 struct DirectStart {
     GameMenuInfo map;
+};
+
+// A later load that fails falls back on the menu. The first has only an empty window to fall back on.
+struct FirstLoadWatch {
+    FirstLoadWatch(SceneFlowService& flow, Engine::Platform& platform) {
+        flowChanged = flow.OnSceneFlowChangedEvent.Subscribe([&flow, &platform](Sender) {
+            if (flow.Target() == Loading::SceneFlowTarget::None) platform.GiveUp("Its first scene did not load");
+        });
+    }
+
+    Subscription flowChanged;
 };
 
 GameMenuInfo DescribeScene(const GameContent& content, const std::string& sceneName) {
@@ -57,6 +69,7 @@ void InstallApplication(Scene& scene, const GameOptions& options) {
     Loading::LoadingInstaller::Install(scene);
     MenuSceneInstaller::Install(scene);
     InventoryInstaller::BindInventroy(scene.GetContainer());
+    scene.GetContainer().Bind<FirstLoadWatch, SceneFlowService, Engine::Platform>().Eager();
 
     scene.CreateObject("Ads").Add<CASAdsManager>();
     Ads::BuildPlaceholderAdCard(scene.CreateObject("Placeholder Ad"), world.Get<AdMediationStandIn>());
@@ -75,7 +88,7 @@ void RegisterScenes(World& world) {
 // No save is read before the menu's start-up, and none is written before it has been read.
 void StartOnMap(World& world, const std::string& sceneName) {
     if (!world.Get<Assets>().Has("maps/" + sceneName + ".map")) {
-        throw std::runtime_error(fmt::format("there is no map named \"{}\"", sceneName));
+        throw std::runtime_error(fmt::format("There is no map named \"{}\"", sceneName));
     }
     Container& container = world.PersistentScene().GetContainer();
     container.BindValue(DirectStart{DescribeScene(container.Resolve<GameContent>(), sceneName)});

@@ -182,6 +182,13 @@ TEST_F(LoadingOverlay, HidesItselfTwentySecondsAfterTheLatestShow) {
     EXPECT_EQ(game.GetLog().Count("fail-open"), 1);
 }
 
+TEST(StartUp, GivesUpWhenTheFirstSceneFailsToLoad) {
+    Testing::BareGame game;
+    game.Boot([](Widget) { throw std::runtime_error("a damaged picture"); });
+    EXPECT_TRUE(game.Get<Engine::Platform>().isQuitRequested);
+    EXPECT_TRUE(game.Get<Engine::Platform>().failure);
+}
+
 TEST(GuardedRoutine, HandsAnExceptionOverInsteadOfThrowingIt) {
     const auto failing = []() -> Engine::Routine {
         co_await Engine::NextFrame{};
