@@ -50,6 +50,28 @@ struct VideoSubsystem {
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
 };
 
+// Without a working OpenGL driver SDL's probing provokes an X error, at which Xlib would end the program with a
+// protocol dump. While this lives, the call that caused an error merely fails.
+class IgnoredXErrors {
+public:
+    IgnoredXErrors() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") _xlib.reset(SDL_LoadObject("libX11.so.6"));
+        if (_xlib) _setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(_xlib.get(), "XSetErrorHandler"));
+        if (_setHandler) _usual = _setHandler([](void*, void*) { return 0; });
+    }
+    ~IgnoredXErrors() {
+        if (_setHandler) _setHandler(_usual);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    std::unique_ptr<void, void (*)(void*)> _xlib{nullptr, SDL_UnloadObject};
+    SetHandler _setHandler = nullptr;
+    Handler _usual = nullptr;
+};
+
 }
 
 struct Window::State {
@@ -57,6 +79,7 @@ struct Window::State {
         : world(world), video(options.isOffscreen), events(world.Get<Input>(), options.isMouseAFinger) {}
 
     bool TryOpen(const WindowOptions& options, SDL_GLprofile profile, int minorVersion) {
+        const IgnoredXErrors ignored;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minorVersion);
