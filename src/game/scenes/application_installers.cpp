@@ -34,18 +34,45 @@ void BindFromWorld(Scene& scene) {
     scene.GetContainer().BindInstance<Interface>(scene.GetWorld().Get<Resident>());
 }
 
-void BindSettingsScreens(Scene& scene) {
-    using namespace UI::Settings;
-    using Orvandel::Settings::ControlsSettingsService;
-    using Platform::ControlSchemeService;
+void BindLoadingScreen(Scene& scene) {
+    using namespace Loading;
+    Container& container = scene.GetContainer();
+    Engine::Object& view = scene.CreateObject(LoadingInstaller::VIEW_OBJECT_NAME);
+    container.Bind<UnscaledClock, Engine::Clock>().As<IUnscaledClock>();
+    container.Bind<LoadingScreenService, IUnscaledClock>().InLoops();
+    container.BindInstance<ILoadingScreenView>(BuildLoadingScreen(view));
+    container.Bind<LoadingScreenPresenter, LoadingScreenService, ILoadingScreenView, Engine::Clock>().InLoops();
+}
 
+void BindSceneFlow(Scene& scene) {
+    using namespace Loading;
+    Container& container = scene.GetContainer();
+    Engine::Object& host = scene.CreateObject(LoadingInstaller::SCENE_FLOW_HOST_NAME);
+    container.BindInstance<ISceneFlowHost>(host.Add<SceneFlowHost>());
+    container.Bind<SceneFlowService, LoadingScreenService, Session::GameSessionService, ISceneFlowHost>().Eager();
+}
+
+void BindPersistentMenu(Container& container) {
+    using namespace Loading;
+    container.Bind<PersistentMenuPresenter, SceneFlowService, LoadingScreenService>().InLoops();
+}
+
+void BindQuitGame(Container& container) {
+    container.Bind<UI::Settings::QuitGamePresenter, Platform::ControlSchemeService, Engine::Platform>();
+}
+
+void BindFpsCounter(Scene& scene) {
+    using namespace UI::Settings;
     Container& container = scene.GetContainer();
     container.Bind<GameGraphicsSettings, Engine::Preferences, Engine::Platform, Engine::GraphicsSettings>();
-    container.Bind<QuitGamePresenter, ControlSchemeService, Engine::Platform>();
     container.Bind<GraphicsFpsCounterSetting, GameGraphicsSettings>().As<IFpsCounterSetting>();
     container.Bind<FpsCounterPresenter, IFpsCounterSetting>();
     container.BindInstance(BuildFpsCounter(scene.CreateObject("FPS Counter")));
-    container.BindTransient<ControlsSettingsPanelPresenter, ControlsSettingsService, ControlSchemeService>();
+}
+
+void BindControlsSettingsPanel(Container& container) {
+    container.BindTransient<UI::Settings::ControlsSettingsPanelPresenter, Settings::ControlsSettingsService,
+                            Platform::ControlSchemeService>();
 }
 
 }
@@ -65,17 +92,12 @@ void InstallEngineServices(Scene& scene) {
 }
 
 void Loading::LoadingInstaller::Install(Scene& scene) {
-    Container& container = scene.GetContainer();
-    container.Bind<UnscaledClock, Engine::Clock>().As<IUnscaledClock>();
-    container.Bind<LoadingScreenService, IUnscaledClock>().InLoops();
-    container.BindInstance<ILoadingScreenView>(BuildLoadingScreen(scene.CreateObject(VIEW_OBJECT_NAME)));
-    container.Bind<LoadingScreenPresenter, LoadingScreenService, ILoadingScreenView, Engine::Clock>().InLoops();
-
-    container.BindInstance<ISceneFlowHost>(scene.CreateObject(SCENE_FLOW_HOST_NAME).Add<SceneFlowHost>());
-    container.Bind<SceneFlowService, LoadingScreenService, Session::GameSessionService, ISceneFlowHost>().Eager();
-    container.Bind<PersistentMenuPresenter, SceneFlowService, LoadingScreenService>().InLoops();
-
-    BindSettingsScreens(scene);
+    BindLoadingScreen(scene);
+    BindSceneFlow(scene);
+    BindPersistentMenu(scene.GetContainer());
+    BindQuitGame(scene.GetContainer());
+    BindFpsCounter(scene);
+    BindControlsSettingsPanel(scene.GetContainer());
 }
 
 void MenuSceneInstaller::Install(Scene& scene) {
