@@ -26,6 +26,10 @@ std::optional<Key> KeyFromName(std::string_view name) {
     return Offset(Key::Space, found - FROM_SPACE_ON.begin());
 }
 
+void Input::Push(InputEvent event) {
+    _queue.push_back(std::move(event));
+}
+
 void Input::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;
     _events.clear();

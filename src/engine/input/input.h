@@ -79,7 +79,7 @@ public:
     };
 
     // Takes effect at the start of the next frame.
-    void Push(InputEvent event) { _queue.push_back(std::move(event)); }
+    void Push(InputEvent event);
 
     // This frame's events in order. While the cursor is locked the mouse is no pointer.
     std::span<const InputEvent> Events() const { return _events; }
