@@ -18,6 +18,7 @@ namespace Orvandel {
 // One tab of the games menu.
 struct MapGameInfo {
     std::string nameGame;
+    std::string description;
     std::vector<const GameMenuInfo*> gameMenu;
 };
 

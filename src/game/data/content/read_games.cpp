@@ -19,7 +19,7 @@ GameMenuInfo::Fields ReadMapEntry(const ContentReader& reader, const ContentNode
     fields.miniMapIcon = reader.Picture(scene, map + "-minimap");
     fields.nameMap = entry["name"].Text();
     fields.nameGame = game["name"].Text();
-    fields.descriptionGame = game["description"].Text();
+    fields.descriptionGame = entry["description"].Text();
     fields.gameMode = game["mode"].AsEnum<GameMode>(GAME_MODE_NAMES);
     fields.nameScene = scene.Text();
     fields.maxCountBots = entry["maxCountBots"].Int(1, MAX_CHASERS);
@@ -30,7 +30,7 @@ GameMenuInfo::Fields ReadMapEntry(const ContentReader& reader, const ContentNode
 
 void ReadGames(ContentReader& reader, const ContentNode& file) {
     for (const ContentNode& game : file["games"].Items()) {
-        MapGameInfo tab{.nameGame = game["name"].Text()};
+        MapGameInfo tab{.nameGame = game["name"].Text(), .description = game["description"].Text()};
         for (const ContentNode& entry : game["maps"].Items()) {
             const GameMenuInfo& map = reader.content.maps.emplace_back(ReadMapEntry(reader, game, entry));
             reader.maps.Add(entry["key"], map);

@@ -61,7 +61,7 @@ UI_GameSelection& UI_GameSelection::Build(Widget parent, const MapGameInfo& game
 
 void UI_GameSelection::OnClickGame() {
     _gamesMapManager->DeselectButton();
-    _description->SetText(_mapeInfo->gameMenu.front()->DescriptionGame());
+    _description->SetText(_mapeInfo->description);
     Log::Info("Clear");
     for (const auto& tile : _container->Children()) {
         tile->SetActive(false);
