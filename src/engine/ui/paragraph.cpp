@@ -7,6 +7,9 @@ namespace {
 
 constexpr size_t RESERVED_GLYPHS = 16;
 
+// Stands for the space before a dash, which ties the dash to its word: no line begins with one.
+constexpr char TIED_SPACE = '_';
+
 }
 
 void Paragraph::Shape(Font& font, std::string_view text, bool evenDigits) {
@@ -14,7 +17,10 @@ void Paragraph::Shape(Font& font, std::string_view text, bool evenDigits) {
     _firstBytes.reserve(RESERVED_GLYPHS);
     font.Shape(text, evenDigits, _glyphs);
     _firstBytes.clear();
-    for (const auto& glyph : _glyphs) _firstBytes.push_back(text[glyph.textOffset]);
+    for (const auto& glyph : _glyphs) {
+        const std::string_view rest = text.substr(glyph.textOffset);
+        _firstBytes.push_back(rest.starts_with(" —") ? TIED_SPACE : rest.front());
+    }
 }
 
 bool Paragraph::Break(float maxWidth) {

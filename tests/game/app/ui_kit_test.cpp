@@ -194,4 +194,14 @@ TEST_F(Widgets, ATextWrapsThenShrinksThenEndsInAnEllipsis) {
     }
 }
 
+TEST_F(Widgets, NoLineBeginsWithADash) {
+    // The first two words fit on a line, and so does the rest; but not once the dash takes its word along.
+    const auto text = UiKit::Text(root, "ШШШ ШШШ — ШШШШ", {.size = 40, .wraps = true}).Size(275, 400);
+    Step();
+    EXPECT_EQ(text->ShownLineCount(), 3u);
+    text->SetText("ШШШ ШШШ + ШШШШ");
+    Step();
+    EXPECT_EQ(text->ShownLineCount(), 2u);
+}
+
 }
