@@ -97,11 +97,12 @@ void GameDriver::Click(const std::string& target, std::size_t index) {
     std::optional<UiSighting> found;
     const auto isReady = [&] {
         const std::optional<UiSighting> before = std::exchange(found, FindTarget(target, index));
-        return before && found && found->isReachable &&
+        // A plain label may bear the same words while the page with the real target is still fading in.
+        return before && found && found->isClickable && found->isReachable &&
                glm::distance(before->bounds.Center(), found->bounds.Center()) <= STEADY_DRIFT;
     };
     if (!StepUntil(isReady, CLICK_PATIENCE)) {
-        throw PlayFailure(fmt::format("\"{}\" is {}", target, found ? "covered or switched off" : "not on screen"));
+        throw PlayFailure(fmt::format("\"{}\" is {}", target, found ? "covered, switched off or no button" : "not on screen"));
     }
     ClickAt(FlipY(found->bounds.Center()));
 }
