@@ -125,7 +125,7 @@ void BuildHud(Scene& scene, const Player::PlayerRig& rig, const MapData& map) {
     Royale::BuildRoyaleHud(MatchHudVisibilityView::Build(area, "Royale", {GameMode::Royale}));
 
     Player::BuildWeaponRig(scene, rig,
-                           {.hud = MatchHudVisibilityView::Build(canvas, "Combat", {GameMode::Shoot, GameMode::Royale}),
+                           {.hud = MatchHudVisibilityView::Build(canvas, "Player"),
                             .switchIcon = Player::Input::BuildTouchHud(scene).weaponIcon,
                             .defaultMode = DefaultModeOf(map),
                             .startingSlot = StartingSlotOf(map)});

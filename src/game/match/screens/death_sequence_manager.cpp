@@ -16,6 +16,8 @@ using Games::Match::MatchPhase;
 constexpr float END_RISE = 1.2f;  // metres above the point looked at
 constexpr float MIN_OFFSET_SQUARED = 0.01f;
 constexpr float CAMERA_RADIUS = 0.25f;  // keeps the near plane out of a wall
+constexpr float SWINGS[] = {30, -30, 60, -60, 90, -90, 120, -120, 150, -150};  // degrees, the best first
+constexpr float ROOM_WORTH_A_SWING = 0.5f;  // metres
 
 // As far toward `to` as the map allows. From behind a ceiling or a wall, the player would see nothing of the catcher.
 Vec3 StopShortOfWalls(World& world, Vec3 from, Vec3 to) {
@@ -28,6 +30,18 @@ Vec3 StopShortOfWalls(World& world, Vec3 from, Vec3 to) {
 Vec3 DirectionAway(Vec3 aim, Vec3 camera) {
     const Vec3 offset = Horizontal(camera - aim);
     return LengthSquared(offset) < MIN_OFFSET_SQUARED ? -FORWARD : Normalized(offset);
+}
+
+// Most players are caught with their backs to a wall, where the view would end up in the catcher's face. It then
+// swings round the catcher toward the open, as long as it can fly there from `start`.
+Vec3 FindViewpoint(World& world, Vec3 start, Vec3 aim, Vec3 offset) {
+    Vec3 best = StopShortOfWalls(world, aim, aim + offset);
+    for (const float swing : SWINGS) {
+        const Vec3 point = StopShortOfWalls(world, aim, aim + Euler(0, swing, 0) * offset);
+        const bool isRoomier = glm::distance(point, aim) > glm::distance(best, aim) + ROOM_WORTH_A_SWING;
+        if (isRoomier && !world.Get<Physics>().Linecast(start, point, LayerBit(Layers::DEFAULT))) best = point;
+    }
+    return best;
 }
 
 void TakeFromPlayer(Object& camera) {
@@ -69,7 +83,7 @@ Routine DeathSequenceManager::Fly(Handle<EnemyManager> bot) {
     if (bot) {
         Vec3 aim = bot->GetObject().Position() + UP * botHeight;
         const Vec3 end =
-            StopShortOfWalls(GetWorld(), aim, aim + DirectionAway(aim, start) * distanceToBot + UP * END_RISE);
+            FindViewpoint(GetWorld(), start, aim, DirectionAway(aim, start) * distanceToBot + UP * END_RISE);
         for (float elapsed = 0; elapsed < flyDuration;) {
             if (bot) aim = bot->GetObject().Position() + UP * botHeight;
             elapsed += GetClock().UnscaledDeltaTime();

@@ -94,9 +94,11 @@ CombatHud BuildCombatHud(Widget parent, const Engine::AnimatorController& damage
     const Widget lens = ScopeLens(overlay);
     DamageFlash(overlay, damageFlash);
 
+    // Falls hurt an unarmed player too.
+    HealthPlate(UiKit::SafeArea(parent));
+
     const Widget root = parent.Child("Combat HUD").Fill().Hidden();
     const Widget safe = UiKit::SafeArea(root);
-    HealthPlate(safe);
     return {root.GetObject(), Crosshair(root).GetObject(), WeaponPanel(safe, isDesktop), lens.GetObject()};
 }
 
