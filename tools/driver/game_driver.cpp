@@ -102,7 +102,8 @@ void GameDriver::Click(const std::string& target, std::size_t index) {
                glm::distance(before->bounds.Center(), found->bounds.Center()) <= STEADY_DRIFT;
     };
     if (!StepUntil(isReady, CLICK_PATIENCE)) {
-        throw PlayFailure(fmt::format("\"{}\" is {}", target, found ? "covered, switched off or no button" : "not on screen"));
+        throw PlayFailure(
+            fmt::format("\"{}\" is {}", target, found ? "covered, switched off or no button" : "not on screen"));
     }
     ClickAt(FlipY(found->bounds.Center()));
 }

@@ -40,11 +40,6 @@ pluck 0.2,0.26^7,0.32^12,0.38^14 -6 1 196
 chime 0.38 -9 1 880
 finish -20 $(room 45 0.5)
 
-begin match/count
-metal 0 0 0.07 2600
-wood 0 -4 0.03 1300
-finish -28
-
 # A war horn over drums.
 begin match/wave
 brass 0,0^7 -4 0.45 110 overdrive 10

@@ -21,6 +21,7 @@ using NextBots::NextbotFleet;
 using Testing::PlayedMatch;
 
 constexpr int RARE_BOT_WITH_BOOST = 105;
+constexpr int BOT_WITH_13_SECOND_BOOST = 406;
 const Vec3 IN_KILL_VOLUME{14, 1, -14};
 
 Vec3 CameraPosition(PlayedMatch& match) {
@@ -105,6 +106,15 @@ TEST(Match, FallingOutOfTheMapEndsIt) {
     match.driver.UntilVisible("ПОЙМАЛИ!", 3);
 }
 
+TEST(Match, ARunnerSeesWhatAFallCostHim) {
+    PlayedMatch match;
+    match.Open(GameMode::Run);
+    match.Start();
+    match.driver.Wait(2.5);
+    match.Get<Player::PlayerMotor>().Teleport(match.Player().GetObject().Position() + UP * 7.0f, NO_ROTATION);
+    match.driver.UntilVisible("75", 2);
+}
+
 TEST(Match, ShootScoresByRarityAndOnlyDuringPlay) {
     PlayedMatch match;
     match.Open(GameMode::Shoot, {RARE_BOT_WITH_BOOST});
@@ -144,15 +154,18 @@ TEST(Match, SteadyPlayAllocatesNothing) {
     for (const GameMode mode : {GameMode::Run, GameMode::Shoot, GameMode::Royale}) {
         SCOPED_TRACE(NameOf(mode));
         PlayedMatch match;
-        match.Equip(RARE_BOT_WITH_BOOST);
+        match.Equip(BOT_WITH_13_SECOND_BOOST);
         match.Open(mode, {PlayedMatch::COMMON_BOT, RARE_BOT_WITH_BOOST});
         match.Start();
         match.Player().GrantInvulnerability(60);
         match.driver.SetKey(Key::S, true);
         match.driver.SetKey(Key::Space, true);
+        match.Tap(Key::E);
         match.driver.Wait(10);
 
+        ASSERT_FALSE(match.Get<Boost::BoostChargeService>().IsReady());
         EXPECT_EQ(Testing::CountAllocations([&] { match.driver.Wait(5); }), 0u);
+        EXPECT_TRUE(match.Get<Boost::BoostChargeService>().IsReady());
         EXPECT_EQ(match.Director().Phase(), MatchPhase::Playing);
     }
 }
@@ -180,7 +193,7 @@ TEST(CaughtCamera, FliesToFaceTheCatcherAndTheResultsWaitForItButNotForEver) {
     }
 }
 
-TEST(CaughtCamera, StaysOnThePlayersSideOfCeilingsAndWalls) {
+TEST(CaughtCamera, StaysOnThePlayersSideOfCeilingsAndWallsAndStillFindsRoom) {
     PlayedMatch match;
     match.Open(GameMode::Run, {PlayedMatch::COMMON_BOT});
     match.Get<Player::PlayerMotor>().Teleport({0, 1, -15.4f}, NO_ROTATION);
@@ -195,6 +208,8 @@ TEST(CaughtCamera, StaysOnThePlayersSideOfCeilingsAndWalls) {
         ASSERT_GT(CameraPosition(match).z, -15.9f);
         match.driver.Step();
     }
+    const Vec3 bot = match.Director().Catcher()->GetObject().Position();
+    EXPECT_GT(glm::length(Horizontal(CameraPosition(match) - bot)), 3.4f);
 }
 
 TEST(Boost, LiftsThePlayerOnlyDuringPlayAndRechargesOnGameTime) {

@@ -22,32 +22,34 @@ void GetBoost::OnStart() {
     const BoostBase* boost = nullptr;
     const bool hasBoost = _equipped->TryGetEquippedBoost(item, boost);
     _isUiBoostShown = hasBoost && _scheme->IsDesktop();
-    _widget.GetObject().SetActive(_isUiBoostShown);
+    ui_boost.GetObject().SetActive(_isUiBoostShown);
     if (!hasBoost) return;
 
     _boost = boost;
     _charge->TryEquip(this, item->info().icon(), boost->Cooldown());
     _charge->OnBoostChargeChangedEvent.Listen(*this, [this](Engine::Sender) {
-        if (_charge->IsReady() && !_gate->IsBlocked()) PlayMatchSound(GetWorld(), "boost-ready");
+        if (_charge->IsReady() && !_gate->IsBlocked()) PlayMatchSound(GetWorld(), "sounds/match/boost-ready");
     });
     if (!_isUiBoostShown) return;
 
-    _widget.Refresh(*item);
-    _widget.SetKeyHintVisible(true);
-    _widget.Clicked.Listen(*this, [this] {
-        if (!_gate->IsBlocked()) TryActivate();
-    });
+    ui_boost.Refresh(*item);
+    ui_boost.SetKeyHintVisible(true);
+    ui_boost.Clicked.Listen(*this, [this] { OnUiBoostClicked(); });
+}
+
+void GetBoost::OnUiBoostClicked() {
+    if (!_gate->IsBlocked()) TryActivate();
 }
 
 void GetBoost::OnUpdate() {
     if (_input->ConsumePressed(PlayerButtons::Boost)) TryActivate();
-    if (_isUiBoostShown) _widget.ShowCharge(_charge->Charge(), _charge->IsReady());
+    if (_isUiBoostShown) ui_boost.ShowCharge(_charge->Charge(), _charge->IsReady());
 }
 
 void GetBoost::TryActivate() {
     if (!_boost || !_charge->TrySpend(this)) return;
-    _boost->ApplyBoost(_player);
-    PlayMatchSound(GetWorld(), "boost");
+    _boost->ApplyBoost(Player);
+    PlayMatchSound(GetWorld(), "sounds/match/boost");
 }
 
 }

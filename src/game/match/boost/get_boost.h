@@ -12,7 +12,7 @@ namespace Orvandel {
 // Brings the equipped item's boost into the match, and applies it when the player asks and the charge allows.
 class GetBoost final : public Engine::Component {
 public:
-    GetBoost(UI_Boost& widget, Engine::Object& player) : _widget(widget), _player(player) {}
+    GetBoost(UI_Boost& widget, Engine::Object& player) : ui_boost(widget), Player(player) {}
     void Construct(Games::Player::Input::PlayerInputSource& input, const Games::Player::Input::PlayerControlsGate& gate,
                    const Platform::ControlSchemeService& scheme, const Inventory::IEquippedBoostSource& equipped,
                    Games::Boost::BoostChargeService& charge);
@@ -23,8 +23,10 @@ public:
     void OnUpdate() override;
 
 private:
-    UI_Boost& _widget;
-    Engine::Object& _player;
+    void OnUiBoostClicked();
+
+    UI_Boost& ui_boost;
+    Engine::Object& Player;
     Games::Player::Input::PlayerInputSource* _input = nullptr;
     const Games::Player::Input::PlayerControlsGate* _gate = nullptr;
     const Platform::ControlSchemeService* _scheme = nullptr;

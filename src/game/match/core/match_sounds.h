@@ -9,8 +9,8 @@ class World;
 
 namespace Orvandel::Games::Match {
 
-// Plays a flat sound of sounds/match.
-void PlayMatchSound(Engine::World& world, std::string_view name);
+// Plays the clip of that name from no direction.
+void PlayMatchSound(Engine::World& world, std::string_view clip);
 
 // The stings of the match's turns: the start of play, a catch and a victory.
 class MatchSounds final : public Engine::IInitializable {

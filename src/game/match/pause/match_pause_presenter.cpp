@@ -26,7 +26,13 @@ void MatchPausePresenter::OnMenuToggle() {
         _startExit.TryLeave(this);
     } else if (_isSettingsOpen) {
         CloseSettings();
-    } else if (_pause.IsPaused()) {
+    } else {
+        TogglePause();
+    }
+}
+
+void MatchPausePresenter::TogglePause() {
+    if (_pause.IsPaused()) {
         _pause.TryResume(this);
     } else {
         _pause.TryPause(this);
@@ -56,13 +62,16 @@ void MatchPausePresenter::CloseSettings() {
     if (std::exchange(_isSettingsOpen, false)) _view.ShowSettings(false);
 }
 
+void MatchPausePresenter::HideSettingsOnResume() {
+    if (std::exchange(_isSettingsOpen, false)) _view.HideSettingsWithoutMenu();
+}
+
 void MatchPausePresenter::OnPauseChanged() {
     CancelExitConfirm();
-    const bool wasSettingsOpen = std::exchange(_isSettingsOpen, false);
     if (_pause.IsPaused()) {
         _view.ShowSettings(false);
-    } else if (wasSettingsOpen) {
-        _view.HideSettingsWithoutMenu();
+    } else {
+        HideSettingsOnResume();
     }
     _view.ShowPanel(_pause.IsPaused());
 }

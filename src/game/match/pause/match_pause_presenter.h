@@ -43,8 +43,10 @@ private:
     void OnSettingsClicked();
     void OnMenuToggle();
     void OnPauseChanged();
+    void TogglePause();
     void QuitToMenu();
     void CloseSettings();
+    void HideSettingsOnResume();
     void CancelExitConfirm();
 
     MatchPauseService& _pause;

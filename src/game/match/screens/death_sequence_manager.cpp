@@ -15,9 +15,9 @@ using Games::Match::MatchPhase;
 
 constexpr float END_RISE = 1.2f;  // metres above the point looked at
 constexpr float MIN_OFFSET_SQUARED = 0.01f;
-constexpr float CAMERA_RADIUS = 0.25f;  // keeps the near plane out of a wall
+constexpr float CAMERA_RADIUS = 0.25f;                                         // keeps the near plane out of a wall
 constexpr float SWINGS[] = {30, -30, 60, -60, 90, -90, 120, -120, 150, -150};  // degrees, the best first
-constexpr float ROOM_WORTH_A_SWING = 0.5f;  // metres
+constexpr float ROOM_WORTH_A_SWING = 0.5f;                                     // metres
 
 // As far toward `to` as the map allows. From behind a ceiling or a wall, the player would see nothing of the catcher.
 Vec3 StopShortOfWalls(World& world, Vec3 from, Vec3 to) {

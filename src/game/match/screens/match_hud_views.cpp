@@ -15,13 +15,13 @@ Widget MatchHudVisibilityView::Build(Widget parent, std::string name, std::vecto
     const auto group = UiKit::Group(parent, std::move(name));
     auto& view = group.Add<MatchHudVisibilityView>();
     view._onlyInModes = std::move(onlyInModes);
-    view._group = group;
+    view._canvasGroup = group;
     return group;
 }
 
 void MatchHudVisibilityView::SetVisible(bool visible) {
-    _group->alpha = visible ? 1 : 0;
-    _group->interactable = _group->blocksInput = visible;
+    _canvasGroup->alpha = visible ? 1 : 0;
+    _canvasGroup->interactable = _canvasGroup->blocksInput = visible;
 }
 
 MatchScoreHudView& MatchScoreHudView::Build(Widget parent) {

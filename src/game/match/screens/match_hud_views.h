@@ -20,7 +20,7 @@ public:
 
 private:
     std::vector<GameMode> _onlyInModes;
-    Engine::CanvasGroup* _group = nullptr;
+    Engine::CanvasGroup* _canvasGroup = nullptr;
 };
 
 class MatchScoreHudView final : public Engine::Component {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float SHADE_HEIGHT = 460;
 constexpr float TITLE_SIZE = 152;
-constexpr float CARD_WIDTH = 1240;
+constexpr float CARD_WIDTH = 1360;
 constexpr float CARD_PADDING = 36;
 constexpr float CARD_ALPHA = 0.95f;
 constexpr float SCORE_SIZE = 48;
@@ -53,7 +53,7 @@ void MatchResultsView::BuildSummary(Widget parent) {
 
     const Widget level = UiKit::Row(parent).Named("Level");
     UiKit::Caption(level, "Опыт до награды");
-    _experienceBeforeBar = UiKit::ProgressBar(level).Flex();
+    _experienceBeforeSlider = UiKit::ProgressBar(level).Flex();
     _experienceBeforeText = UiKit::Caption(level);
 }
 
@@ -70,14 +70,14 @@ void MatchResultsView::Show(const MatchResultsScreen& screen) {
     _scoreText->SetText(screen.ScoreLine);
     _silverText->SetText(screen.SilverText);
     _experienceText->SetText(screen.ExperienceText);
-    _experienceBeforeBar->value = static_cast<float>(screen.ExperienceInLevelBefore) / LvlManager::MaxExperience;
+    _experienceBeforeSlider->value = static_cast<float>(screen.ExperienceInLevelBefore) / LvlManager::MaxExperience;
     _experienceBeforeText->Format("{}|{}", screen.ExperienceInLevelBefore, LvlManager::MaxExperience);
 
     SetInputEnabled(true);
     GetTweens().Kill(*_group);
     Engine::UiTweens::Fade(*_group, 1, FADE_SECONDS).Unscaled();
     // A victory's fanfare begins in this very frame.
-    if (!screen.IsVictory) PlayMatchSound(GetWorld(), "results");
+    if (!screen.IsVictory) PlayMatchSound(GetWorld(), "sounds/match/results");
 }
 
 void MatchResultsView::Hide() {

@@ -21,20 +21,20 @@ public:
 
     void Show(const MatchResultsScreen& screen);
     void Hide();
+    void SetInputEnabled(bool isEnabled);
     void SetButtonsInteractable(bool isInteractable);
     void SetAgainAvailable(bool isAvailable);
 
 private:
     void BuildSummary(Widget parent);
     void BuildButtons(Widget parent);
-    void SetInputEnabled(bool isEnabled);
 
     Engine::CanvasGroup* _group = nullptr;
     Engine::Text* _titleText = nullptr;
     Engine::Text* _scoreText = nullptr;
     Engine::Text* _silverText = nullptr;
     Engine::Text* _experienceText = nullptr;
-    Engine::ProgressBar* _experienceBeforeBar = nullptr;
+    Engine::ProgressBar* _experienceBeforeSlider = nullptr;
     Engine::Text* _experienceBeforeText = nullptr;
     Engine::Button* _againButton = nullptr;
     Engine::Button* _menuButton = nullptr;

@@ -95,7 +95,7 @@ void MatchStartView::ShowCountdown(int secondsLeft) {
     GetTweens().Kill(number);
     number.SetLocalScale(Vec3(1));
     GetTweens().PunchScale(number, Vec3(COUNTDOWN_PUNCH_SCALE), COUNTDOWN_PUNCH_SECONDS, COUNTDOWN_PUNCH_VIBRATO);
-    PlayMatchSound(GetWorld(), "countdown-tick");
+    PlayMatchSound(GetWorld(), "sounds/match/countdown-tick");
 }
 
 void MatchStartView::HideCountdown() {
