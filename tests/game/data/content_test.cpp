@@ -147,8 +147,8 @@ TEST_F(ShippedContent, AMistakeIsReportedWithItsFileLineAndKey) {
         {"missions", "Vegetables", "Italiano", "templates[0].collection: the shop has no such"},
         {"missions", "type: Crafting", "type: GameRunTime, map: moon, maxProgression: 60, text: a, addExp: 1} #",
          "templates[8].map: there is no map entry"},
-        {"maps",
-         "games:", "games: [{name: a, maps: [{scene: Moon}]}]\nrest:", "games[0].maps[0].scene: there is no map"},
+        {"maps", "games:", "games: [{name: a, description: b, maps: [{scene: Moon}]}]\nrest:",
+         "games[0].maps[0].scene: there is no map"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wrong);

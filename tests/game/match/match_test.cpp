@@ -160,10 +160,10 @@ TEST(Match, SteadyPlayAllocatesNothing) {
         match.Player().GrantInvulnerability(60);
         match.driver.SetKey(Key::S, true);
         match.driver.SetKey(Key::Space, true);
-        match.Tap(Key::E);
+        if (mode == GameMode::Run) match.Tap(Key::E);
         match.driver.Wait(10);
 
-        ASSERT_FALSE(match.Get<Boost::BoostChargeService>().IsReady());
+        ASSERT_EQ(match.Get<Boost::BoostChargeService>().IsReady(), mode != GameMode::Run);
         EXPECT_EQ(Testing::CountAllocations([&] { match.driver.Wait(5); }), 0u);
         EXPECT_TRUE(match.Get<Boost::BoostChargeService>().IsReady());
         EXPECT_EQ(match.Director().Phase(), MatchPhase::Playing);
