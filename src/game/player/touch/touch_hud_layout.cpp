@@ -40,10 +40,14 @@ MoveStickView& AddStick(Widget parent) {
     return zone.Add<MoveStickView>(base.GetRect(), knob.GetRect());
 }
 
+// The icon becomes the portrait of the equipped character, so a badge says what the button does.
 void ShowBoostCharge(const RoundButton& boost) {
+    boost.icon.Size(104).Tint(Theme::WHITE);
     const auto ring = UiKit::Box(boost.face, Theme::CLEAR, "Charge").Fill().Rounded();
     ring.Border(Theme::ACTION, CHARGE_RING_WIDTH)->fill = Engine::ImageFill::Clockwise;
-    boost.face.Hidden().Add<BoostButtonView>(*boost.face, *boost.icon.Tint(Theme::ACTION), *ring);
+    const auto badge = Disc(boost.face, "Badge", Theme::ACTION, 52).At(Anchor::TOP_RIGHT, 4, 4);
+    UiKit::Icon(badge, "boost", 36).Tint(Theme::PANEL);
+    boost.face.Hidden().Add<BoostButtonView>(*boost.face, *boost.icon, *ring);
 }
 
 }
