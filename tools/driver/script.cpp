@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/random.h"
+
 namespace Orvandel::Tools {
 namespace {
 
@@ -94,6 +96,10 @@ void PressKey(GameDriver& driver, Words& words) {
     if (action != "down") driver.SetKey(*key, false);
 }
 
+void Reseed(GameDriver& driver, Words& words) {
+    driver.GetWorld().GetRandom() = Random(RoundToInt(words.Number()));
+}
+
 const std::map<std::string, Command> COMMANDS{
     {"wait", [](GameDriver& driver, Words& words) { driver.Wait(words.Number()); }},
     {"until", Until<&GameDriver::UntilVisible>},
@@ -111,6 +117,7 @@ const std::map<std::string, Command> COMMANDS{
     {"focus", [](GameDriver& driver, Words& words) { driver.Send(FocusEvent{words.Either("on", "off")}); }},
     {"shot", [](GameDriver& driver, Words& words) { driver.SavePicture(words.Text()); }},
     {"dump", [](GameDriver& driver, Words&) { fmt::print("{}", driver.Dump()); }},
+    {"seed", Reseed},
     {"restart", [](GameDriver& driver, Words&) { driver.Restart(); }},
 };
 
