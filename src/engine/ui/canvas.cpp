@@ -26,10 +26,17 @@ void CanvasGroup::Affect(UiPlacement& placement) const {
     placement.takesPointer = placement.takesPointer && blocksInput;
 }
 
-void SafeArea::Refresh(const UiPlacement&, float) {
+std::pair<Vec2, Vec2> SafeAreaRules::Anchors(Rect safeArea, float screenWidth, float screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return {Vec2(0), Vec2(1)};
+    const Vec2 size{screenWidth, screenHeight};
+    return {safeArea.Min() / size, safeArea.Max() / size};
+}
+
+void SafeAreaFitter::Refresh(const UiPlacement&, float) {
     const Rect area = GetWorld().Get<Screen>().SafeArea();
     const Vec2 size = GetWorld().Get<UiSystem>().ScreenSize();
-    GetRect().Stretch(area.Min() / size, area.Max() / size);
+    const auto [min, max] = SafeAreaRules::Anchors(area, size.x, size.y);
+    GetRect().Stretch(min, max);
 }
 
 }

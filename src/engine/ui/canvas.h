@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/ui/ui_component.h"
 
 namespace Engine {
@@ -35,8 +37,15 @@ public:
     void Affect(UiPlacement& placement) const override;
 };
 
+namespace SafeAreaRules {
+
+// The lower and the upper anchor of an area in pixels; the whole screen while that has no size.
+std::pair<Vec2, Vec2> Anchors(Rect safeArea, float screenWidth, float screenHeight);
+
+}
+
 // Keeps a child of a full-screen rectangle clear of notches and rounded corners.
-class SafeArea : public UiComponent {
+class SafeAreaFitter : public UiComponent {
 public:
     void Refresh(const UiPlacement& placement, float seconds) override;
 };

@@ -65,7 +65,7 @@ WidgetOf<Engine::Canvas> UiKit::Canvas(Engine::Object& object, int sortOrder) {
 
 Widget UiKit::SafeArea(Widget parent) {
     const Widget area = parent.Child("SafeArea").Fill();
-    area.Add<Engine::SafeArea>();
+    area.Add<Engine::SafeAreaFitter>();
     return area;
 }
 

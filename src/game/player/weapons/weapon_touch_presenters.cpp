@@ -12,12 +12,12 @@ void WeaponSwitchIconPresenter::Initialize() {
     if (_loadout.IsApplied()) ShowCurrentSlot();
 }
 
-void ControlsHudLayoutPresenter::Initialize() {
+void Input::ControlsHudLayoutPresenter::Initialize() {
     _applied = _loadout.OnLoadoutAppliedEvent.Subscribe([this](Engine::Sender) { Apply(); });
     Apply();
 }
 
-void ControlsHudLayoutPresenter::Apply() {
+void Input::ControlsHudLayoutPresenter::Apply() {
     _view.SetCombatButtonsVisible(_loadout.IsArmed());
 }
 

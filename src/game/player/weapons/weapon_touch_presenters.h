@@ -44,11 +44,12 @@ private:
     Engine::Subscriptions _subscriptions;
 };
 
+namespace Input {
+
 // Hides the combat buttons until the player is armed.
 class ControlsHudLayoutPresenter final : public Engine::IInitializable, public Engine::IDisposable {
 public:
-    ControlsHudLayoutPresenter(Input::PlayerHudInputView& view, PlayerLoadout& loadout)
-        : _view(view), _loadout(loadout) {}
+    ControlsHudLayoutPresenter(PlayerHudInputView& view, PlayerLoadout& loadout) : _view(view), _loadout(loadout) {}
 
     void Initialize() override;
     void Dispose() override { _applied.Reset(); }
@@ -56,9 +57,11 @@ public:
 private:
     void Apply();
 
-    Input::PlayerHudInputView& _view;
+    PlayerHudInputView& _view;
     PlayerLoadout& _loadout;
     Engine::Subscription _applied;
 };
+
+}
 
 }
