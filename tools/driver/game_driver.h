@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -31,6 +32,8 @@ public:
     Engine::Application& GetApplication() { return *_application; }
     Engine::World& GetWorld() { return _application->GetWorld(); }
     const Engine::Log::Recorder& GetLog() const { return _log; }
+    // Leaves the log empty.
+    std::vector<Engine::Log::Recorder::Line> TakeLog() { return std::exchange(_log.lines, {}); }
 
     // Quits in order and starts again on the same data folder, with a fresh log.
     void Restart();
@@ -48,6 +51,9 @@ public:
     void ClickAt(Engine::Vec2 position);
     void Touch(int finger, Engine::PointerEvent::Phase phase, Engine::Vec2 position);
 
+    // From the screen's own pixels, with y up, to those of a picture, or back.
+    Engine::Vec2 FlipY(Engine::Vec2 position);
+
     void SetKey(Engine::Key key, bool isDown);
     void MoveMouse(Engine::Vec2 delta);
 
@@ -63,7 +69,6 @@ private:
     void Start();
     bool StepUntil(const std::function<bool()>& isMet, double seconds);
     std::optional<Engine::UiSighting> FindTarget(const std::string& target, std::size_t index);
-    Engine::Vec2 FlipY(Engine::Vec2 position);
     Engine::Input& GetInput() { return GetWorld().Get<Engine::Input>(); }
 
     LaunchOptions _options;

@@ -37,6 +37,7 @@ public:
 
     // Watch `isDone` from frame to frame. Dropping the result cancels the request. See url.h for queries.
     [[nodiscard]] std::shared_ptr<const HttpRequest> Get(const std::string& url);
+    bool IsBusy() const { return !_transfers.empty(); }
 
     void OnPhase(FramePhase phase) override;
 

@@ -1,0 +1,40 @@
+// One long check of the whole game in one process. scripts/soak runs them all; docs/soak.md says what they prove.
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/log.h"
+#include "soak/checks.h"
+
+using namespace Orvandel;
+using Engine::RuntimePlatform;
+
+int main(int argc, char** argv) {
+    const std::map<std::string, void (*)(const Soak::Options&)> checks{{"input", Soak::CheckRandomInput},
+                                                                       {"kills", Soak::CheckKills},
+                                                                       {"rounds", Soak::CheckRounds},
+                                                                       {"unwritable", Soak::CheckUnwritableFolder}};
+    const std::map<std::string, RuntimePlatform> platforms{{"desktop", RuntimePlatform::LinuxPlayer},
+                                                           {"android", RuntimePlatform::Android},
+                                                           {"editor", RuntimePlatform::LinuxEditor}};
+    Soak::Options options;
+    std::string check;
+    std::string platform = "desktop";
+    CLI::App parser("Tries to break Orvandel.");
+    parser.add_option("CHECK", check)->required()->check(CLI::IsMember(checks));
+    parser.add_option("--seed", options.seed);
+    parser.add_option("--count", options.count, "How many inputs, kills or rounds")->check(CLI::PositiveNumber);
+    parser.add_option("--platform", platform)->check(CLI::IsMember(platforms));
+    parser.add_flag("--verbose", options.isVerbose, "Show the game's log and every input");
+    CLI11_PARSE(parser, argc, argv);
+    options.platform = platforms.at(platform);
+
+    setenv("ALSOFT_DRIVERS", "null", true);
+    Engine::Log::SetConsoleOutput(options.isVerbose);
+    try {
+        checks.at(check)(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "FAILED: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

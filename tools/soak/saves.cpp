@@ -1,0 +1,76 @@
+#include "soak/saves.h"
+
+#include <climits>
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "engine/storage/json.h"
+#include "game/data/game_content.h"
+
+namespace Orvandel::Soak {
+namespace {
+
+using Engine::Json;
+
+constexpr int CHARACTER_COPIES = 2;
+constexpr int CONTAINER_COPIES = 3;
+
+std::vector<int> ListRichInventory() {
+    Engine::Assets assets;
+    const std::unique_ptr<GameContent> content = LoadGameContent(assets);
+    std::vector<int> ids;
+    for (const ItemInfo& item : content->items) ids.insert(ids.end(), CHARACTER_COPIES, item.id());
+    for (const CasesData& container : content->cases) ids.insert(ids.end(), CONTAINER_COPIES, container.id());
+    for (const BoxData& container : content->boxes) ids.insert(ids.end(), CONTAINER_COPIES, container.id());
+    return ids;
+}
+
+void WriteInventory(const Testing::TempFolder& folder, const std::vector<int>& owned) {
+    Json ids = Json::Array();
+    Json newMarks = Json::Array();
+    for (const int id : owned) {
+        ids.Push(std::to_string(id));
+        newMarks.Push(false);
+    }
+    folder.Write("InventoryData.json", Json::Object().Set("itemIds", ids).Set("isItemNew", newMarks).Dump());
+}
+
+void WriteWallet(const Testing::TempFolder& folder, int amount) {
+    Json root = Json::Object();
+    root.Set("BalanceSilver", amount).Set("BalanceGold", amount).Set("Experience", amount).Set("isFirstStart", false);
+    folder.Write("GameData.json", root.Dump());
+}
+
+}
+
+void WriteSaves(const Testing::TempFolder& folder, Fortune fortune) {
+    static const std::vector<int> everything = ListRichInventory();
+    switch (fortune) {
+        case Fortune::Newcomer: break;
+        case Fortune::Poor:
+            WriteInventory(folder, {everything.front(), everything.front(), everything.back()});
+            WriteWallet(folder, 150);
+            break;
+        case Fortune::Rich:
+            WriteInventory(folder, everything);
+            WriteWallet(folder, 100'000);
+            break;
+        case Fortune::AtTheLimits:
+            WriteInventory(folder, everything);
+            WriteWallet(folder, INT_MAX);
+            folder.Write("BattlePass.json", Json::Object().Set("Lvl", INT_MAX).Set("Experience", INT_MAX).Dump());
+            folder.Write("Statistic.json", Json::Object().Set("Time", 3e38f).Dump());
+            break;
+    }
+}
+
+std::map<std::string, std::string> ReadFolder(const Testing::TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename();
+        files[name] = folder.Read(name);
+    }
+    return files;
+}
+
+}

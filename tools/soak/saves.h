@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace Orvandel::Soak {
+
+// Who sits down to play.
+enum class Fortune { Rich, Newcomer, Poor, AtTheLimits };
+
+// A rich player owns two of every character and a few of every box and case.
+void WriteSaves(const Testing::TempFolder& folder, Fortune fortune);
+
+// The text of every file, by name.
+std::map<std::string, std::string> ReadFolder(const Testing::TempFolder& folder);
+
+}
