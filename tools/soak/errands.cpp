@@ -1,5 +1,7 @@
 #include "soak/errands.h"
 
+#include <epoxy/gl.h>
+
 #include "engine/render/renderer.h"
 #include "game/data/game_content.h"
 
@@ -56,6 +58,8 @@ void AwaitMenu(GameDriver& game) {
 
 void Draw(GameDriver& game) {
     game.GetApplication().OpenWindow().Draw();
+    // Nothing presents the frame, so the driver would go on queueing them.
+    glFinish();
 }
 
 void ExpectNoneLogged(GameDriver& game, Log::Level level) {

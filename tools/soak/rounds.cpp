@@ -18,7 +18,7 @@ constexpr int SECONDS_IN_MATCH = 6;
 constexpr GLuint HIGHEST_GL_NAME = 1 << 17;
 
 // What caches, and the allocator's own slack, may add however long the run.
-constexpr long HEAP_SLACK_KB = 512;
+constexpr long HEAP_SLACK_KB = 256;
 constexpr long RESIDENT_SLACK_KB = 32 * 1024;
 
 struct Usage {
@@ -38,7 +38,6 @@ int CountGlObjects() {
 }
 
 Usage Measure(int round) {
-    glFinish();
     malloc_trim(0);
     long pages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> pages >> residentPages;

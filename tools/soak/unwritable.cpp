@@ -17,7 +17,7 @@ using namespace Engine;
 using Testing::TempFolder;
 
 // Less than any save, so that each write fails halfway.
-constexpr rlim_t FREE_BYTES = 8;
+constexpr rlim_t FREE_BYTES = 1;
 
 // Root writes anywhere until it gives up its capabilities, which takes no privilege.
 void ObeyPermissions() {

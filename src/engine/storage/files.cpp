@@ -100,6 +100,10 @@ std::string Files::PathOf(std::string_view name) const {
     return (std::filesystem::path(_folder) / name).string();
 }
 
+bool Files::Exists(std::string_view name) const {
+    return access(PathOf(name).c_str(), F_OK) == 0 || errno != ENOENT;
+}
+
 FileContents Files::Read(std::string_view name) {
     const std::string path = PathOf(name);
     FileContents contents = ReadWhole(path);

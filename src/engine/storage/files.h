@@ -22,6 +22,8 @@ public:
 
     const std::string& Folder() const { return _folder; }
     std::string PathOf(std::string_view name) const;
+    // Also true when it cannot be told.
+    bool Exists(std::string_view name) const;
 
     // An unreadable file may still hold the player's progress, so writes to it are refused until a read succeeds.
     FileContents Read(std::string_view name);

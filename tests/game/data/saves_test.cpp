@@ -121,6 +121,13 @@ TEST_F(Saves, DamagedGameDataCostsNoItemAndSavingStillStarts) {
     EXPECT_THAT(folder.Read("GameData.json"), HasSubstr(R"("BalanceGold": 12)"));
 }
 
+TEST_F(Saves, ANewPlayerGetsHisBoxEvenWhenNothingCanBeSaved) {
+    folder.Block("GameData.json.tmp");
+    Start();
+    EXPECT_EQ(OwnedIds().size(), 1u);
+    EXPECT_TRUE(log.Contains("Could not write"));
+}
+
 TEST_F(Saves, UnreadableGameDataIsNeitherAFirstRunNorOverwritten) {
     folder.Block("GameData.json");
     Start();

@@ -113,10 +113,12 @@ void DataSaveLoad::LoadGameData() {
     if (data->isFirstStart) GrantStarterItem();
 }
 
-// The debt is written first, so that a run cut short pays it next time. When it cannot be written, the file may well
-// be an unreadable one of a player who has had the box.
+// The debt is written first, so that a run cut short pays it next time. A file that is there but cannot be replaced may
+// well be that of a player who has had the box. A folder that takes no file at all is no reason to withhold it.
 void DataSaveLoad::StartFirstRun() {
-    if (JsonSaveSystem::SaveGameData(*_files, *_balance, *_level, true)) GrantStarterItem();
+    const bool isNewPlayer = JsonSaveSystem::SaveGameData(*_files, *_balance, *_level, true) ||
+                             !_files->Exists(JsonSaveSystem::GAME_DATA_FILE);
+    if (isNewPlayer) GrantStarterItem();
 }
 
 void DataSaveLoad::GrantStarterItem() {
