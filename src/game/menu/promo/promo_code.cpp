@@ -1,7 +1,5 @@
 #include "game/menu/promo/promo_code.h"
 
-#include <charconv>
-
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/net/url.h"
@@ -15,6 +13,7 @@
 #include "game/menu/frame/menu_frame.h"
 #include "game/menu/prize/celebration.h"
 #include "game/menu/promo/items_received.h"
+#include "game/menu/promo/promo_response.h"
 #include "game/menu/wheel/wheel_rules.h"
 
 namespace Orvandel {
@@ -49,18 +48,6 @@ constexpr std::string_view PREFERENCE_KEYS[] = {Controls::LOOK_SENSITIVITY_KEY,
 
 constexpr size_t CODE_LIMIT = 64;
 
-// White space around the number, and a sign, are allowed.
-std::optional<int> ParseId(std::string_view text) {
-    constexpr std::string_view SPACE = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.size(), text.find_first_not_of(SPACE)));
-    text = text.substr(0, text.find_last_not_of(SPACE) + 1);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    int id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return id;
-}
-
 }
 
 void PromoCodeActivation::Construct(GameCaseDataConfig& catalog, InventoryManager& inventory,
@@ -91,7 +78,8 @@ Routine PromoCodeActivation::Redeem(std::string promoCode) {
             Log::Error("Error: {}", request->error);
         } else {
             try {
-                const ItemList items = ReadItems(request->body);
+                const auto [items, hasUnknownItem] = PromoResponse::Read(request->body, *_catalog);
+                if (hasUnknownItem) RefreshLoadingStatus(false);
                 if (items.empty()) {
                     Log::Error("gameConfig, uI_MenuGetItem is null or items list is empty.");
                 } else {
@@ -117,26 +105,6 @@ bool PromoCodeActivation::MayAsk(const std::string& promoCode) const {
     if (_baseUrl.empty())
         Log::Error("[Promo] No endpoint is set: fill in promoUrl in content/app.yaml, or pass --promo-url.");
     return !_baseUrl.empty();
-}
-
-ItemList PromoCodeActivation::ReadItems(std::string_view body) {
-    Log::Info("Server response: {}", body);
-    ItemList items;
-    for (size_t start = 0; start <= body.size();) {
-        const std::string_view piece = body.substr(start, body.find(',', start) - start);
-        start += piece.size() + 1;
-        Log::Info("Received item ID: {}", piece);
-        const std::optional<int> id = ParseId(piece);
-        if (!id) {
-            Log::Error("Error parsing item ID: {}", piece);
-        } else if (const ItemInfo* info = _catalog->FindItem(*id)) {
-            items.push_back(std::make_shared<Item>(*info));
-        } else {
-            RefreshLoadingStatus(false);
-            Log::Error("Item not found for ID: {}", *id);
-        }
-    }
-    return items;
 }
 
 void PromoCodeActivation::Grant(const std::string& promoCode, const ItemList& items) {

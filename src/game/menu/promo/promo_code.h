@@ -33,7 +33,6 @@ public:
 private:
     Engine::Routine Redeem(std::string promoCode);
     bool MayAsk(const std::string& promoCode) const;
-    ItemList ReadItems(std::string_view body);
     void Grant(const std::string& promoCode, const ItemList& items);
 
     const GameCaseDataConfig* _catalog = nullptr;
