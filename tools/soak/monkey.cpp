@@ -68,6 +68,11 @@ void Monkey::LetGo() {
 void Monkey::ClickButton() {
     const Target target = ChooseButton();
     Note("click " + target.kind);
+    // A craft needs ten different cells marked, which chance alone would never do.
+    if (target.allOfItsKind.size() > 1 && Chance(0.3f)) {
+        for (const Vec2 position : target.allOfItsKind) _game.ClickAt(position);
+        return;
+    }
     for (int clicks = Chance(0.15f) ? 2 : 1; clicks > 0; --clicks) _game.ClickAt(target.position);
 }
 
@@ -182,7 +187,7 @@ Monkey::Target Monkey::ChooseButton() {
         const float appeal = _random.Value() / (reluctance * std::sqrt(std::min(_presses[kind], 8) + 1.0f));
         if (appeal <= bestAppeal) continue;
         bestAppeal = appeal;
-        best = {kind, Pick(positions)};
+        best = {kind, Pick(positions), positions};
     }
     if (!places.empty()) ++_presses[best.kind];
     return best;

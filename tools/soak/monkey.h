@@ -26,6 +26,7 @@ private:
     struct Target {
         std::string kind;
         Engine::Vec2 position;
+        std::vector<Engine::Vec2> allOfItsKind = {};
     };
 
     void ClickButton();

@@ -67,6 +67,12 @@ struct JsonCodec {
     }
 };
 
+Json::Json() = default;
+Json::Json(bool value) : _value(value) {}
+Json::Json(int value) : _value(std::int64_t{value}) {}
+Json::Json(std::string value) : _value(std::move(value)) {}
+Json::Json(const char* value) : _value(std::string(value)) {}
+
 // Goes through the float's shortest decimal form, so that 0.1f is written 0.1 and not 0.10000000149.
 Json::Json(float value) {
     char digits[32];

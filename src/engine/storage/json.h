@@ -24,12 +24,13 @@ public:
 
     static constexpr int MAX_DEPTH = 32;
 
-    Json() = default;
-    Json(bool value) : _value(value) {}
-    Json(int value) : _value(std::int64_t{value}) {}
+    // Defined where Member is complete, as clang demands.
+    Json();
+    Json(bool value);
+    Json(int value);
     Json(float value);
-    Json(std::string value) : _value(std::move(value)) {}
-    Json(const char* value) : _value(std::string(value)) {}
+    Json(std::string value);
+    Json(const char* value);
     static Json Array();
     static Json Object();
 
