@@ -34,5 +34,18 @@ TEST(PrizeCard, AFingerTurnsItWithinItsLimitsAndFadesBetweenItsFaces) {
     EXPECT_GT(yaw(), -44) << "it must not stick at the limit";
 }
 
+TEST(PrizeCard, TheMouseTurnsItOnlyWhileItsButtonIsHeld) {
+    constexpr int MOUSE = Engine::PointerEvent::MOUSE;
+    MenuGame game({.items = {Ids::ONION}});
+    game.Play({"#InventoryTab", "#InventoryCell", "Осмотреть"});
+    game.Wait(1);
+    const Engine::Object& card = game.Shown<RotateWithTouch>()->GetObject();
+    game.Touch(MOUSE, Phase::Down, {700, 200});
+    game.Touch(MOUSE, Phase::Move, {600, 200});
+    game.Touch(MOUSE, Phase::Up, {600, 200});
+    game.Touch(MOUSE, Phase::Move, {300, 200});
+    EXPECT_NEAR(Engine::EulerAngles(card.LocalRotation()).y, 10, 0.01f);
+}
+
 }
 }

@@ -1,7 +1,8 @@
 #include "game/menu/prize/card_effects.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace Orvandel {
 
@@ -29,9 +30,36 @@ float Turned(float angle, float pixels, float limit) {
 
 }
 
+void SwitcherSprites::OnCreate() {
+    if (image) return;
+    Log::Error("Пожалуйста, назначьте оба CanvasGroup в инспекторе!");
+    SetEnabled(false);
+}
+
+void SwitcherSprites::CloseItem(float duration) {
+    UiTweens::Fade(*image, 0, duration);
+}
+
 void SwitcherSprites::OnLateUpdate() {
     const float second = image->secondSprite ? InverseLerp(-maxAngle, maxAngle, AnglesOf(GetObject()).y) : 0;
     image->SetFloat("_ImageAlpha", 1 - second);
+}
+
+void UI_WinIcon::Refresh(const Sprite* spriteA, const Sprite* spriteB) {
+    ResetRotate();
+    Image& image = *SwitcherSprites->image;
+    GetTweens().Kill(image);
+    image.color.a = 1;
+    image.sprite = spriteA;
+    image.secondSprite = spriteB;
+}
+
+void UI_WinIcon::ResetRotate() {
+    GetObject().SetLocalRotation(Euler(0, 0, 0));
+}
+
+void ImageRotationGlossController::OnCreate() {
+    if (glossyImages.empty()) Log::Error("Пожалуйста, назначьте материал в инспекторе!");
 }
 
 void ImageRotationGlossController::OnLateUpdate() {
@@ -49,14 +77,13 @@ void RotateWithTouch::OnEnable() {
 }
 
 void RotateWithTouch::OnUpdate() {
-    const auto touches = GetWorld().Get<Input>().Touches();
-    if (touches.empty()) return _finger.reset();
-    const Input::Touch& touch = touches.front();
-    if (_finger == touch.pointer && touch.position != _previousTouchPosition) {
-        Turn(touch.position - _previousTouchPosition);
+    const std::optional<Input::Touch> touch = GetWorld().Get<Input>().FirstPointer();
+    if (!touch) return _finger.reset();
+    if (_finger == touch->pointer && touch->position != _previousTouchPosition) {
+        Turn(touch->position - _previousTouchPosition);
     }
-    _finger = touch.pointer;
-    _previousTouchPosition = touch.position;
+    _finger = touch->pointer;
+    _previousTouchPosition = touch->position;
 }
 
 void RotateWithTouch::Turn(Vec2 pixels) {

@@ -12,6 +12,7 @@ namespace Orvandel {
 
 class Confetti;
 class InventoryManager;
+class UI_WinIcon;
 
 // The full-screen panel that shows one item, or a sum of gold, as a card.
 class WinItem final : public Engine::Component {
@@ -44,7 +45,8 @@ private:
     Engine::Image* _fonImage = nullptr;
     Engine::Image* _rays = nullptr;
     Engine::Image* _typeRareImage = nullptr;
-    Engine::Image* _iconItem = nullptr;
+    UI_WinIcon* _iconItem = nullptr;
+    Engine::Object* _turnHint = nullptr;
     Engine::Text* _titleItem = nullptr;
     Engine::Text* _typeRareItem = nullptr;
     Engine::Text* _costItem = nullptr;
