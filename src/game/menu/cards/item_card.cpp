@@ -11,6 +11,11 @@ std::string_view SuffixOf(TypeRare kind) {
     return kind == TypeRare::cas ? " Case" : kind == TypeRare::box ? " Box" : "";
 }
 
+// A container has no rarity to name.
+std::string_view KindOf(TypeRare kind) {
+    return kind == TypeRare::cas ? "кейс" : kind == TypeRare::box ? "бокс" : NameOf(kind);
+}
+
 }
 
 void ItemCard::Show(const IItemInfo& info, const GameCaseDataConfig& catalog) const {
@@ -18,7 +23,7 @@ void ItemCard::Show(const IItemInfo& info, const GameCaseDataConfig& catalog) co
     imageTwoIcon->sprite = info.iconTwo();
     imageRare->color = catalog.ColorOf(info.typeRare());
     textTitle->Format("{}{}", info.title(), SuffixOf(info.typeRare()));
-    textRare->SetText(NameOf(info.typeRare()));
+    textRare->SetText(KindOf(info.typeRare()));
     textRare->color = Engine::Lerp(imageRare->color, Theme::WHITE, RARITY_TEXT_LIGHTENING);
 }
 

@@ -1,5 +1,6 @@
 #include "game/menu/shop/case_scene.h"
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_system.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/data/inventory/inventory_manager.h"
@@ -17,7 +18,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float SPIN_CONTROLS_ALPHA = 0.25f;
 constexpr float FLASH_SECONDS = 0.35f;
 
 }
@@ -37,14 +37,45 @@ void UI_CaseScene::OnEnable() {
     UiKit::PlaySound(GetWorld(), "open");
 }
 
+void UI_CaseScene::Refresh(const ICaseInfo& info) {
+    _caseInfo = &info;
+    _boxInfo = nullptr;
+    ShowContainer(info, "CASE", "icons/gold");
+}
+
+void UI_CaseScene::Refresh(const IBoxInfo& info) {
+    _caseInfo = nullptr;
+    _boxInfo = &info;
+    ShowContainer(info, "BOX", "icons/silver");
+}
+
+void UI_CaseScene::ShowContainer(const LootContainerConfig& container, std::string_view kind, std::string_view coin) {
+    _fon->sprite = container.fon();
+    _imageIcon->sprite = container.icon();
+    _textTitle->Format("'{}' {}", container.title(), kind);
+    _textPrice->Format("Купить за {}", container.cost());
+    _coin->sprite = &GetWorld().Get<Assets>().GetSprite(coin);
+    PopulatePreview(container);
+}
+
+void UI_CaseScene::PopulatePreview(const LootContainerConfig& container) {
+    for (const auto& cell : _containerPrev->Children()) cell->Destroy();
+    for (const ItemInfo* info : container.itemInfos()) {
+        UI_InventoryItem::Build(*_containerPrev, "PreviewCell", UI_InventoryItem::Use::Preview)
+            .Refresh(std::make_shared<Item>(*info));
+    }
+}
+
 void UI_CaseScene::RefreshState(bool mode) {
-    _openButton->GetObject().SetActive(mode);
-    _buyButton->GetObject().SetActive(!mode);
+    OfferAction(mode ? _openButton : _buyButton);
+}
+
+void UI_CaseScene::OfferAction(const Button* action) {
+    for (Button* button : {_openButton, _buyButton, _continueButton}) button->GetObject().SetActive(button == action);
 }
 
 void UI_CaseScene::SettInfoItem(ItemPtr item) {
     _caseInfoItem = std::move(item);
-    _openButton->interactable = true;
 }
 
 void UI_CaseScene::OpenBuyDialog() {
@@ -59,8 +90,8 @@ void UI_CaseScene::OpenCase() {
     _inventoryView->RemoveItemInInventory(this, _caseInfoItem);
 
     UiKit::PlaySound(GetWorld(), "case-open");
-    UiTweens::Fade(*_controls, SPIN_CONTROLS_ALPHA, FADE_SECONDS);
-    GetTweens().PunchScale(*_icon, {0.35f, 0.25f, 0}, 0.7f);
+    UiTweens::Fade(*_controls, 0, FADE_SECONDS);
+    GetTweens().PunchScale(_imageIcon->GetObject(), {0.35f, 0.25f, 0}, 0.7f);
 }
 
 void UI_CaseScene::CountOpening() {
@@ -77,7 +108,7 @@ void UI_CaseScene::HandleItemDetermined(const ItemPtr& item) {
     canvasGroup->interactable = true;
     _controls->alpha = 1;
     _inventory->TryAddItem(this, item);
-    _openButton->interactable = _inventory->GetItem(_caseInfoItem) != nullptr;
+    if (!_inventory->GetItem(_caseInfoItem)) OfferAction(_continueButton);
     if (GetObject().IsActive()) ShowPrize(item);
     _boxInfo ? _statistics->AddAmountItemBox(item->info()) : _statistics->AddAmountItemCase(item->info());
 }
@@ -94,33 +125,19 @@ void UI_CaseScene::ExitCase() {
     SwitcherManager::HideObj(*canvasGroup, GetObject(), FADE_SECONDS, false);
 }
 
-UI_CaseScene& UI_CaseScene::Build(Widget parent, const ICaseInfo& info, UI_InventoryManager& inventoryView) {
-    UI_CaseScene& screen = Build(parent, info, "CASE", inventoryView);
-    screen._caseInfo = &info;
-    UiKit::Icon(screen._buyButton->GetRect(), "gold", 36);
-    return screen;
-}
-
-UI_CaseScene& UI_CaseScene::Build(Widget parent, const IBoxInfo& info, UI_InventoryManager& inventoryView) {
-    UI_CaseScene& screen = Build(parent, info, "BOX", inventoryView);
-    screen._boxInfo = &info;
-    UiKit::Icon(screen._buyButton->GetRect(), "silver", 36);
-    return screen;
-}
-
-UI_CaseScene& UI_CaseScene::Build(Widget parent, const LootContainerConfig& container, std::string_view kind,
-                                  UI_InventoryManager& inventoryView) {
+UI_CaseScene& UI_CaseScene::Build(Widget parent, UI_InventoryManager& inventoryView) {
     const auto root = UiKit::Group(parent, "OpeningScreen").Hidden();
     auto& screen = root.Add<UI_CaseScene>();
     screen.canvasGroup = root;
     screen._inventoryView = &inventoryView;
 
     UiKit::Box(root, Theme::GROUND).Fill().Blocking();
-    UiKit::Picture(root, container.fon()).Cropped().Fill()->bottomTint = Theme::MUTED;
+    screen._fon = UiKit::Picture(root).Cropped().Fill();
+    screen._fon->bottomTint = Theme::MUTED;
 
     const Widget heading = UiKit::Row(root, Theme::WIDE_GAP).At(Anchor::CENTER, 0, 420);
-    screen._icon = &UiKit::Picture(heading, container.icon()).Size(200).GetObject();
-    UiKit::Display(heading, fmt::format("'{}' {}", container.title(), kind)).FontSize(72).Outlined();
+    screen._imageIcon = UiKit::Picture(heading).Size(200);
+    screen._textTitle = UiKit::Display(heading).FontSize(72).Outlined();
 
     screen._roulette = &RouletteCase::Build(root.Child("Strip").At(Anchor::CENTER, 0, 88));
     screen._roulette->OnItemDetermined.Listen(screen,
@@ -132,18 +149,16 @@ UI_CaseScene& UI_CaseScene::Build(Widget parent, const LootContainerConfig& cont
         .At(Anchor::TOP_LEFT, Theme::PAGE_MARGIN, -Theme::PAGE_MARGIN);
     const Widget actions = UiKit::Row(controls).At(Anchor::CENTER, 0, -202);
     const auto open = UiKit::PrimaryButton(actions, "Открыть", screen, &UI_CaseScene::OpenCase);
-    const auto buy = UiKit::PrimaryButton(actions, fmt::format("Купить за {}", container.cost()), screen,
-                                          &UI_CaseScene::OpenBuyDialog);
-    for (const ButtonWidget& button : {open, buy}) UiKit::CaptionOf(button.Size(420, 88)).FontSize(36);
+    const auto buy = UiKit::PrimaryButton(actions, "", screen, &UI_CaseScene::OpenBuyDialog);
+    const auto leave = UiKit::PrimaryButton(actions, "Продолжить", screen, &UI_CaseScene::ExitCase);
+    for (const ButtonWidget& button : {open, buy, leave}) UiKit::CaptionOf(button.Size(420, 88)).FontSize(36);
     screen._openButton = open.Named("OpenButton");
     screen._buyButton = buy;
+    screen._continueButton = leave;
+    screen._textPrice = UiKit::CaptionOf(buy);
+    screen._coin = UiKit::Icon(buy, "gold", 36);
 
-    const Widget preview = UiKit::Row(root).Named("Contents").At(Anchor::CENTER, 0, -392);
-    for (const ItemInfo* info : container.itemInfos()) {
-        UI_InventoryItem::Build(preview, "PreviewCell", UI_InventoryItem::Use::Preview)
-            .Refresh(std::make_shared<Item>(*info));
-    }
-
+    screen._containerPrev = &UiKit::Row(root).Named("Contents").At(Anchor::CENTER, 0, -392).GetObject();
     screen._winItem = &WinItem::Build(root);
     screen._flash = UiKit::Box(root, Theme::CLEAR, "Flash").Fill();
     return screen;

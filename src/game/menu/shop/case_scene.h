@@ -20,11 +20,12 @@ public:
 
     Engine::CanvasGroup* canvasGroup = nullptr;
 
-    static UI_CaseScene& Build(Widget parent, const ICaseInfo& info, UI_InventoryManager& inventoryView);
-    static UI_CaseScene& Build(Widget parent, const IBoxInfo& info, UI_InventoryManager& inventoryView);
+    static UI_CaseScene& Build(Widget parent, UI_InventoryManager& inventoryView);
     void Construct(GameCaseDataConfig& catalog, InventoryManager& inventory, StatisticManager& statistics,
                    TaskManager& tasks);
 
+    void Refresh(const ICaseInfo& info);
+    void Refresh(const IBoxInfo& info);
     // True offers Open, false Buy.
     void RefreshState(bool mode);
     // The owned container that Open spends.
@@ -35,8 +36,9 @@ public:
     void OnEnable() override;
 
 private:
-    static UI_CaseScene& Build(Widget parent, const LootContainerConfig& container, std::string_view kind,
-                               UI_InventoryManager& inventoryView);
+    void ShowContainer(const LootContainerConfig& container, std::string_view kind, std::string_view coin);
+    void PopulatePreview(const LootContainerConfig& container);
+    void OfferAction(const Engine::Button* action);
     void OpenBuyDialog();
     void CountOpening();
     void HandleItemDetermined(const ItemPtr& item);
@@ -48,7 +50,13 @@ private:
     TaskManager* _tasks = nullptr;
     UI_InventoryManager* _inventoryView = nullptr;
 
-    Engine::Object* _icon = nullptr;
+    Engine::Image* _fon = nullptr;
+    Engine::Image* _imageIcon = nullptr;
+    Engine::Text* _textTitle = nullptr;
+    Engine::Object* _containerPrev = nullptr;
+    Engine::Text* _textPrice = nullptr;
+    Engine::Image* _coin = nullptr;
+    Engine::Button* _continueButton = nullptr;
     Engine::Button* _buyButton = nullptr;
     Engine::Button* _openButton = nullptr;
     Engine::CanvasGroup* _controls = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/menu/shop/strip_marker.h"
 
 namespace Orvandel {
 
@@ -74,7 +75,7 @@ void RouletteCase::CreateItemsPanel() {
     _itemsPanel->anchoredPosition.x = REST_X;
     _itemsPanel->GetObject().SetActive(true);
     _placeholders->SetActive(false);
-    _marked = &CellUnderMarker();
+    _marker->cell = &CellUnderMarker();
 }
 
 void RouletteCase::Redraw(UI_InventoryItem& cell) {
@@ -104,10 +105,10 @@ void RouletteCase::MoveLeft(float distance) {
     }
 }
 
-// The cell that would win now stands out, and each change ticks.
+// The cell that would win now stands out.
 void RouletteCase::FollowMarker(float seconds) {
     UI_InventoryItem* marked = &CellUnderMarker();
-    if (std::exchange(_marked, marked) != marked) UiKit::PlaySound(GetWorld(), "roulette-tick");
+    _marker->Enter(*marked);
     for (UI_InventoryItem* cell : _cells) {
         const float scale = MoveTowards(cell->GetObject().LocalScale().x, cell == marked ? 1 : UNMARKED_SCALE,
                                         SCALE_PER_SECOND * seconds);
@@ -130,6 +131,10 @@ void RouletteCase::DetermineOutcome() {
     Log::Info("{}", prize->info().title());
     OnItemDetermined.Raise(prize);
     OnSpinComplete.Raise();
+    CreatePreItemCell();
+}
+
+void RouletteCase::CreatePreItemCell() {
     _itemsPanel->GetObject().SetActive(false);
     _placeholders->SetActive(true);
 }
@@ -142,6 +147,7 @@ RouletteCase& RouletteCase::Build(Widget parent) {
     const auto band = UiKit::Box(parent, Theme::SIDEBAR.WithAlpha(0.8f), "Roulette");
     band.Size(WINDOW_WIDTH, ITEM_HEIGHT + 2 * BAND_MARGIN);
     auto& roulette = band.Add<RouletteCase>();
+    band.Add<ScrollPanelItems>();
     UiKit::Box(band, Theme::BUTTON).DockTop(3);
     UiKit::Box(band, Theme::BUTTON).DockBottom(3);
 
@@ -156,6 +162,7 @@ RouletteCase& RouletteCase::Build(Widget parent) {
     }
 
     const Widget marker = band.Child("Marker").Size(MARKER_SIZE, band.GetRect().sizeDelta.y);
+    roulette._marker = &marker.Add<DetectionItem>();
     UiKit::Box(marker, Theme::ACTION.WithAlpha(0.85f)).Size(4, ITEM_HEIGHT + BAND_MARGIN);
     UiKit::Picture(marker, "ui/marker").Size(MARKER_SIZE).At(Anchor::TOP, 0, BAND_MARGIN);
     const auto lower = UiKit::Picture(marker, "ui/marker").Size(MARKER_SIZE);

@@ -6,6 +6,8 @@
 
 namespace Orvandel {
 
+class DetectionItem;
+
 // One weighted draw. The share of a rarity that the container lacks passes to the next listed one that it has, and
 // when there is none the draw is uniform.
 const ItemInfo& GetRandomItemByRarity(std::span<const ItemInfo* const> contents,
@@ -38,6 +40,7 @@ public:
 private:
     void PrepareSpin(std::span<const ItemInfo* const> items, std::span<const RarityProbability> probabilities);
     void CreateItemsPanel();
+    void CreatePreItemCell();
     void Redraw(UI_InventoryItem& cell);
     Engine::Routine Spin();
     void MoveLeft(float distance);
@@ -49,7 +52,7 @@ private:
     Engine::UiRect* _itemsPanel = nullptr;
     Engine::Object* _placeholders = nullptr;
     std::vector<UI_InventoryItem*> _cells;
-    UI_InventoryItem* _marked = nullptr;
+    DetectionItem* _marker = nullptr;
 
     std::span<const ItemInfo* const> _currentItemInfos;
     std::span<const RarityProbability> _rarityProbabilities;
