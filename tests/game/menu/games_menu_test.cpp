@@ -30,7 +30,8 @@ TEST(GamesMenu, HandsOverTheMapAndTheMarkedCopiesUpToItsLimit) {
     for (int copy = 0; copy < 3; ++copy) game.Get<InventoryManager>().TryAddItem(nullptr, turnip);
 
     game.Play({"#GamesTab", "Стрельба", "#MapTile", "#PlayButton", "#BotCell"});
-    game.Shown<UI_MenuSelectItemsGame>()->RefreshItemSelect(GameMenuInfo({.maxCountBots = 3}));
+    game.Shown<UI_MenuSelectItemsGame>()->RefreshItemSelect();
+    game.Shown<UI_MenuSelectItemsGame>()->RefreshMaxBots(3);
     for (const size_t cell : {1, 2, 3, 0}) game.Click("#BotCell", cell);
     EXPECT_TRUE(game.IsVisible("3 / 3"));
     for (const size_t cell : {2, 0}) game.Click("#BotCell", cell);

@@ -6,28 +6,32 @@
 namespace Orvandel {
 
 class GameMenuInfo;
+class GamesMapManager;
 class InventoryManager;
 struct MenuFrame;
 
 // The page on which the player marks who will chase him.
 class UI_MenuSelectItemsGame final : public Engine::Component {
 public:
-    // The marked items, in marking order.
-    Engine::Event<const ItemList&> Confirmed;
-
-    static UI_MenuSelectItemsGame& Build(const MenuFrame& frame);
+    static UI_MenuSelectItemsGame& Build(const MenuFrame& frame, GamesMapManager& gamesMapManager);
     void Construct(InventoryManager& inventory) { _inventory = &inventory; }
 
     // Lists the inventory's characters, none of them marked.
-    void RefreshItemSelect(const GameMenuInfo& map);
-    // Marks or unmarks a candidate; marking is refused at the map's limit.
-    void ClikItem(int index);
+    void RefreshItemSelect();
+    void ShowMap(const GameMenuInfo& map);
+    void RefreshMaxBots(int maxBots);
+
+    // Candidates go by their place in the list. Selecting is refused at the limit.
+    bool IsMarked(int index) const;
+    void SelectItem(int index);
+    void DeselectItem(int index);
     void ClickOnButtonSelect();
 
 private:
-    bool IsMarked(int index) const;
+    void RefreshCountItems();
     void RefreshUI();
 
+    GamesMapManager* _gamesMapManager = nullptr;
     InventoryManager* _inventory = nullptr;
     Engine::ScrollView* _scroll = nullptr;
     Engine::VirtualGrid* _grid = nullptr;

@@ -13,23 +13,23 @@ using namespace Engine;
 namespace {
 
 constexpr float TABS_HEIGHT = 96;
-constexpr float DESCRIPTION_HEIGHT = 48;
+constexpr float DESCRIPTION_HEIGHT = 72;
 constexpr float FOOTER_HEIGHT = 120;
 constexpr const char* MODE_ICONS[] = {"run", "aim", "tower"};
 
 }
 
-MapButton& MapButton::Build(Widget parent, const GameMenuInfo& map) {
-    const auto face = UiKit::Picture(parent, map.DefaultMapIco()).Named("MapTile").Cropped().Flex();
+MapButton& MapButton::Build(Widget parent) {
+    const auto face = UiKit::Picture(parent).Named("MapTile").Cropped().Flex();
     face.Rounded(Theme::PANEL_CORNER).Border(Theme::BUTTON);
     auto& tile = face.Add<MapButton>();
-    tile._map = &map;
+    tile._imageMap = face;
 
     const auto plate = UiKit::Box(face, Theme::GROUND.WithAlpha(0.85f)).DockBottom(76, {10, 0, 10, 10});
     plate.Rounded(Theme::CORNER - 2).Row(8, {Theme::WIDE_GAP, 0});
-    UiKit::Heading(plate, map.NameMap()).Flex();
+    tile._textNameMap = UiKit::Heading(plate).Flex();
     UiKit::Icon(plate, "skull", 28).Tint(Theme::MUTED);
-    UiKit::Caption(plate, fmt::format("до {}", map.MaxCountBots()));
+    tile._textLimit = UiKit::Caption(plate);
 
     const auto selection = UiKit::Box(face, Theme::CLEAR, "Selection").Fill().Hidden();
     selection.Rounded(Theme::PANEL_CORNER).Border(Theme::GOOD, 6);
@@ -37,9 +37,17 @@ MapButton& MapButton::Build(Widget parent, const GameMenuInfo& map) {
     UiKit::Icon(disc, "check", 36).Tint(Theme::ON_ACTION);
     tile._selection = &selection.GetObject();
 
-    UiKit::Clickable(face).OnClick([&tile] { tile.OnButtonClicked.Raise(tile); })->face =
+    UiKit::Clickable(face).OnClick(tile, &MapButton::OnClickButton)->face =
         UiKit::Box(face, Theme::CLEAR, "Highlight").Rounded(Theme::PANEL_CORNER).Fill();
     return tile;
+}
+
+void MapButton::Refresh(const GameMenuInfo& map) {
+    _map = &map;
+    _imageMap->sprite = map.DefaultMapIco();
+    _textNameMap->SetText(map.NameMap());
+    _textLimit->Format("до {}", map.MaxCountBots());
+    SetSelected(false);
 }
 
 UI_GameSelection& UI_GameSelection::Build(Widget parent, const MapGameInfo& game, Widget container, Text& description,
@@ -60,21 +68,26 @@ UI_GameSelection& UI_GameSelection::Build(Widget parent, const MapGameInfo& game
 }
 
 void UI_GameSelection::OnClickGame() {
-    _gamesMapManager->DeselectButton();
+    ClearContainer();
+    GetScene().Build([this] {
+        for (const GameMenuInfo* map : _mapeInfo->gameMenu) {
+            MapButton& tile = MapButton::Build(*_container);
+            tile.Refresh(*map);
+            tile.OnButtonClicked.Listen(*_gamesMapManager,
+                                        std::bind_front(&GamesMapManager::OnMapClicked, _gamesMapManager));
+        }
+    });
     _description->SetText(_mapeInfo->description);
+    for (Button* button : GetObject().Parent()->GetAllInChildren<Button>()) button->interactable = button != _button;
+    _gamesMapManager->DeselectButton();
+}
+
+void UI_GameSelection::ClearContainer() {
     Log::Info("Clear");
     for (const auto& tile : _container->Children()) {
         tile->SetActive(false);
         tile->Destroy();
     }
-    GetScene().Build([this] {
-        for (const GameMenuInfo* map : _mapeInfo->gameMenu) {
-            MapButton::Build(*_container, *map).OnButtonClicked.Listen(*_gamesMapManager, [this](MapButton& tile) {
-                _gamesMapManager->OnMapClicked(tile);
-            });
-        }
-    });
-    for (Button* button : GetObject().Parent()->GetAllInChildren<Button>()) button->interactable = button != _button;
 }
 
 void UI_GameSelection::Refresh(const UiPlacement&, float) {
@@ -116,7 +129,9 @@ void GamesMapManager::DeselectButton() {
 void GamesMapManager::ClickOnPlay() {
     if (!_buttonMapSelect) return;
     _switcher->SwitchScene(static_cast<int>(MenuPage::BotSelection));
-    _menuSelectItemsGame->RefreshItemSelect(_buttonMapSelect->Map());
+    _menuSelectItemsGame->RefreshItemSelect();
+    _menuSelectItemsGame->ShowMap(_buttonMapSelect->Map());
+    _menuSelectItemsGame->RefreshMaxBots(_buttonMapSelect->Map().MaxCountBots());
 }
 
 void GamesMapManager::StartGame(const ItemList& bots) {
@@ -130,13 +145,11 @@ GamesMapManager& GamesMapManager::Build(const MenuFrame& frame) {
     // Not on the page, so that the first tiles exist, and their pictures are loaded, before it is visited.
     auto& manager = frame.root.Add<GamesMapManager>();
     manager._switcher = &frame.switcher;
-    manager._menuSelectItemsGame = &UI_MenuSelectItemsGame::Build(frame);
-    manager._menuSelectItemsGame->Confirmed.Listen(manager,
-                                                   [&manager](const ItemList& bots) { manager.StartGame(bots); });
+    manager._menuSelectItemsGame = &UI_MenuSelectItemsGame::Build(frame, manager);
 
     page.body.Column();
     const Widget tabs = page.body.Child("Games").Height(TABS_HEIGHT).Row(Theme::WIDE_GAP).StretchAcross();
-    const auto description = UiKit::Label(page.body).Tint(Theme::MUTED).Height(DESCRIPTION_HEIGHT).Centered();
+    const auto description = UiKit::Label(page.body).Tint(Theme::MUTED).Height(DESCRIPTION_HEIGHT).Centered().Wrapped();
     const Widget maps = page.body.Child("Maps").Flex().Row(Theme::WIDE_GAP).StretchAcross();
     for (const MapGameInfo& game : frame.Resolve<GameContent>().games) {
         UI_GameSelection& tab = UI_GameSelection::Build(tabs, game, maps, description, manager);

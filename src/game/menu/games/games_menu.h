@@ -22,13 +22,18 @@ class MapButton final : public Engine::Component {
 public:
     Engine::Event<MapButton&> OnButtonClicked;
 
-    static MapButton& Build(Widget parent, const GameMenuInfo& map);
+    static MapButton& Build(Widget parent);
 
+    void Refresh(const GameMenuInfo& map);
+    void OnClickButton() { OnButtonClicked.Raise(*this); }
     const GameMenuInfo& Map() const { return *_map; }
     void SetSelected(bool isSelected) { _selection->SetActive(isSelected); }
 
 private:
     const GameMenuInfo* _map = nullptr;
+    Engine::Image* _imageMap = nullptr;
+    Engine::Text* _textNameMap = nullptr;
+    Engine::Text* _textLimit = nullptr;
     Engine::Object* _selection = nullptr;
 };
 
@@ -44,6 +49,8 @@ public:
     void Refresh(const Engine::UiPlacement& placement, float seconds) override;
 
 private:
+    void ClearContainer();
+
     const MapGameInfo* _mapeInfo = nullptr;
     Engine::Button* _button = nullptr;
     Engine::Image* _icon = nullptr;
