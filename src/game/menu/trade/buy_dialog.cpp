@@ -1,6 +1,7 @@
 #include "game/menu/trade/buy_dialog.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -21,10 +22,10 @@ constexpr float HIDE_SECONDS = 0.2f;
 
 }
 
-void UI_Buy::Construct(GameCaseDataConfig& catalog, BalanceManager& balance, InventoryManager& inventory) {
+void UI_Buy::Construct(GameCaseDataConfig& catalog, BalanceManager& balance, InventoryManager* inventory) {
     _catalog = &catalog;
     _balance = &balance;
-    _inventory = &inventory;
+    _inventory = inventory;
     if (!instance) instance = this;
 }
 
@@ -79,15 +80,28 @@ bool UI_Buy::CanAfford() const {
     return TotalCost() <= (IsSilver() ? _balance->GetSilver() : _balance->GetGold());
 }
 
-bool UI_Buy::TryRemoveCurrency() {
-    if (!CanAfford()) return false;
-    const auto total = static_cast<int>(TotalCost());
-    return IsSilver() ? _balance->TryRemoveSilver(this, total) : _balance->TryRemoveGold(this, total);
+bool UI_Buy::TryRemoveCurrency(std::int64_t totalCost, bool isSilver) {
+    if (!std::in_range<int>(totalCost)) return false;
+    const auto total = static_cast<int>(totalCost);
+    return isSilver ? _balance->TryRemoveSilver(this, total) : _balance->TryRemoveGold(this, total);
+}
+
+void UI_Buy::AddItemToInventory(const ItemPtr& item) {
+    if (_inventory) {
+        _inventory->TryAddItem(this, item);
+    } else {
+        Log::Warning("Inventory Manager is missing.");
+    }
+    Log::Info("Item added: {}. Total amount: {}", item->info().title(), _amount);
 }
 
 void UI_Buy::Buy() {
     if (!_offer) return Log::Error("No purchase information provided.");
-    if (!TryRemoveCurrency()) {
+    HandlePurchase(TotalCost(), IsSilver());
+}
+
+void UI_Buy::HandlePurchase(std::int64_t totalCost, bool isSilver) {
+    if (!TryRemoveCurrency(totalCost, isSilver)) {
         Log::Info("Insufficient funds");
         UiKit::PlaySound(GetWorld(), "deny");
         GetTweens().Complete(*_textNotEnough);
@@ -96,12 +110,9 @@ void UI_Buy::Buy() {
     }
     // Copies bought together are one object, so one press of Open after another opens them all.
     const ItemPtr item = std::make_shared<Item>(_offer->info());
-    for (int copy = 0; copy < _amount; ++copy) {
-        _inventory->TryAddItem(this, item);
-        Log::Info("Item added: {}. Total amount: {}", item->info().title(), _amount);
-    }
+    for (int copy = 0; copy < _amount; ++copy) AddItemToInventory(item);
     UiKit::PlaySound(GetWorld(), "buy");
-    NotificationManager::GetInstance().ActiveNotification(this, item, IsSilver(), _amount);
+    NotificationManager::GetInstance().ActiveNotification(this, item, isSilver, _amount);
     CloseMenu();
 }
 

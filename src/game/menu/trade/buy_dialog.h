@@ -23,7 +23,7 @@ public:
     Engine::Object* BoxSceneContainer = nullptr;
 
     static UI_Buy& Build(const MenuFrame& frame);
-    void Construct(GameCaseDataConfig& catalog, BalanceManager& balance, InventoryManager& inventory);
+    void Construct(GameCaseDataConfig& catalog, BalanceManager& balance, InventoryManager* inventory);
 
     bool OpenMenu(const ICaseInfo* info);
     bool OpenMenu(const IBoxInfo* info);
@@ -41,7 +41,9 @@ private:
     // Wider than the wallet, so that a huge price stays huge.
     std::int64_t TotalCost() const { return std::int64_t{_amount} * _offer->info().cost() + Fee(); }
     bool CanAfford() const;
-    bool TryRemoveCurrency();
+    void HandlePurchase(std::int64_t totalCost, bool isSilver);
+    bool TryRemoveCurrency(std::int64_t totalCost, bool isSilver);
+    void AddItemToInventory(const ItemPtr& item);
 
     const GameCaseDataConfig* _catalog = nullptr;
     BalanceManager* _balance = nullptr;

@@ -22,20 +22,35 @@ public:
 };
 
 // The toast: it drops in from the top edge, and a later trade replays it.
-class UI_Notification final : public Engine::Component {
+class UI_NotificationObj final : public Engine::Component {
 public:
-    static UI_Notification& Build(const MenuFrame& frame);
-    void Construct(GameCaseDataConfig& catalog);
+    static UI_NotificationObj& Build(Widget parent);
+    void Construct(GameCaseDataConfig& catalog) { _catalog = &catalog; }
+
+    void Refresh(const ItemPtr& item, bool goldOrSilver, int amount);
 
 private:
-    void ShowNotification(const IItemInfo& info, bool goldOrSilver, int amount);
+    void Play();
 
     const GameCaseDataConfig* _catalog = nullptr;
-    Engine::UiRect* _toast = nullptr;
+    Engine::UiRect* _plate = nullptr;
     Engine::Text* _titleText = nullptr;
     Engine::Text* _priceText = nullptr;
     Engine::Image* _iconImage = nullptr;
     Engine::Image* _coin = nullptr;
+};
+
+// Owns the one toast, and shows every trade on it.
+class UI_Notification final : public Engine::Component {
+public:
+    static UI_Notification& Build(const MenuFrame& frame);
+
+private:
+    void ShowNotification(Engine::Sender, const ItemPtr& item, bool goldOrSilver, int amount) {
+        _uiNotificationObj->Refresh(item, goldOrSilver, amount);
+    }
+
+    UI_NotificationObj* _uiNotificationObj = nullptr;
 };
 
 }
