@@ -31,7 +31,9 @@ void UI_ContextMenu::Construct(GameCaseDataConfig& catalog, InventoryManager& in
 void UI_ContextMenu::ContextMenuItem(ItemPtr item, Vec2 pos, bool showBuyButton) {
     Hide();
     const TypeRare rarity = item->info().typeRare();
-    if (_inventory->GetAllItems().size() != 1) Offer(_sell, [item] { UI_Sell::instance->OpenMenu(item); });
+    const size_t count = _inventory->GetAllItems().size();
+    Log::Info("{}", count);
+    if (count != 1) Offer(_sell, [item] { UI_Sell::instance->OpenMenu(item); });
     Offer(_inspect, [this, item, showBuyButton] { InspectItem(item, showBuyButton); });
     if (rarity < TypeRare::arcane) Offer(_craft, [this, rarity] { CraftItem(rarity); });
     if (item->info().HasBoost() && !item->state().isEquipped) {
@@ -108,11 +110,15 @@ void UI_ContextMenu::ShowAt(Vec2 pos) {
     GetTweens().Scale(popup, Vec3(1), POP_SECONDS);
 }
 
-void UI_ContextMenu::Hide() {
+void UI_ContextMenu::OffAllButtons() {
     for (Entry* entry : {&_openCase, &_buy, &_inspectContainer, &_inspect, &_apply, &_craft, &_sell}) {
         entry->action = nullptr;
         entry->button->GetObject().SetActive(false);
     }
+}
+
+void UI_ContextMenu::Hide() {
+    OffAllButtons();
     _popup->GetObject().SetActive(false);
 }
 

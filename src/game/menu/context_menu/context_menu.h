@@ -50,6 +50,7 @@ private:
     void OfferOpening(Engine::Object& screens, ItemPtr item, Engine::Vec2 pos);
     void Offer(Entry& entry, std::function<void()> action);
     void ShowAt(Engine::Vec2 pos);
+    void OffAllButtons();
     void Hide();
     // In open mode with an owned container, else in buy mode.
     void ShowScreen(Engine::Object& screens, int idChildScene, ItemPtr owned);

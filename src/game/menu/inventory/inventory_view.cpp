@@ -44,21 +44,32 @@ void UI_SortItemsWithoutNew::OnDisable() {
 }
 
 void UI_InventoryManager::InitializeInventory() {
-    _inventory->OnInventoryStateChangedEvent.Listen(*this,
-                                                    [this](Sender sender) { DataSaveLoad->SaveInventory(sender); });
-    _inventory->ItemLoadEvent.Listen(
-        *this, [this](Sender, const ItemPtr& item, int order) { VisualInventory->CreateCellItem(item, order); });
-    _inventory->ItemAddedEvent.Listen(*this, [this](Sender, const ItemPtr& item, int order) {
-        VisualInventory->CreateCellItem(item, order);
-        RefreshAmountNewItemsText();
-    });
-    _inventory->ItemRemovedEvent.Listen(
-        *this, [this](Sender sender, const ItemPtr& item) { RemoveItemInInventory(sender, item); });
-    _inventory->OnItemStateEquippedEvent.Listen(*this,
-                                                [this](Sender, const ItemPtr&) { VisualInventory->RefreshCells(); });
+    const auto listen = [this](auto& event, auto handler) { event.Listen(*this, std::bind_front(handler, this)); };
+    listen(_inventory->OnInventoryStateChangedEvent, &UI_InventoryManager::InventoryStateChange);
+    listen(_inventory->ItemLoadEvent, &UI_InventoryManager::LoadItemInInventory);
+    listen(_inventory->ItemAddedEvent, &UI_InventoryManager::AddItemInInventory);
+    listen(_inventory->ItemRemovedEvent, &UI_InventoryManager::RemoveItemInInventory);
+    listen(_inventory->OnItemStateEquippedEvent, &UI_InventoryManager::ItemChangeEquipped);
     DataSaveLoad->InitializeSaveData();
     // Once, instead of after each loaded item: counting is a walk over the whole inventory.
     ShowAmountNewItems();
+}
+
+void UI_InventoryManager::InventoryStateChange(Sender sender) {
+    DataSaveLoad->SaveInventory(sender);
+}
+
+void UI_InventoryManager::LoadItemInInventory(Sender, const ItemPtr& item, int order) {
+    VisualInventory->CreateCellItem(item, order);
+}
+
+void UI_InventoryManager::AddItemInInventory(Sender, const ItemPtr& item, int order) {
+    VisualInventory->CreateCellItem(item, order);
+    RefreshAmountNewItemsText();
+}
+
+void UI_InventoryManager::ItemChangeEquipped(Sender, const ItemPtr&) {
+    VisualInventory->RefreshCells();
 }
 
 void UI_InventoryManager::RemoveItemInInventory(Sender, const ItemPtr& item) {

@@ -51,6 +51,10 @@ public:
     void RefreshAmountNewItemsText();
 
 private:
+    void InventoryStateChange(Engine::Sender sender);
+    void LoadItemInInventory(Engine::Sender sender, const ItemPtr& item, int order);
+    void AddItemInInventory(Engine::Sender sender, const ItemPtr& item, int order);
+    void ItemChangeEquipped(Engine::Sender sender, const ItemPtr& item);
     void ShowAmountNewItems();
 
     InventoryManager* _inventory = nullptr;
