@@ -108,6 +108,21 @@ void GameDriver::Click(const std::string& target, std::size_t index) {
     ClickAt(FlipY(found->bounds.Center()));
 }
 
+std::string GameDriver::TextsOn(const std::string& target) {
+    const std::optional<UiSighting> holder = FindTarget(target, 0);
+    std::string texts;
+    for (const UiSighting& sighting : InspectUi(GetWorld())) {
+        if (holder && holder->bounds.Contains(sighting.bounds.Center())) texts += sighting.text;
+    }
+    if (texts.empty()) throw PlayFailure("it shows no text");
+    return texts;
+}
+
+void GameDriver::ExpectAsNoted(const std::string& target) {
+    const std::string now = TextsOn(target);
+    if (now != _notes[target]) throw PlayFailure(fmt::format("it shows '{}' instead of '{}'", now, _notes[target]));
+}
+
 void GameDriver::ClickAt(Vec2 position) {
     if (GetWorld().Get<Platform>().IsMobile()) {
         Touch(0, Phase::Down, position);

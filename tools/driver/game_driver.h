@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +45,10 @@ public:
     void UntilLogged(const std::string& text, double seconds = USUAL_PATIENCE);
     bool IsVisible(const std::string& text);
 
+    // Notes the texts that lie on "#ObjectName", to compare them later, also after a restart.
+    void Note(const std::string& target) { _notes[target] = TextsOn(target); }
+    void ExpectAsNoted(const std::string& target);
+
     // A text, or "#ObjectName"; `index` counts the visible matches. Waits until the target can be pressed.
     void Click(const std::string& target, std::size_t index = 0);
 
@@ -67,12 +72,14 @@ public:
 
 private:
     void Start();
+    std::string TextsOn(const std::string& target);
     bool StepUntil(const std::function<bool()>& isMet, double seconds);
     std::optional<Engine::UiSighting> FindTarget(const std::string& target, std::size_t index);
     Engine::Input& GetInput() { return GetWorld().Get<Engine::Input>(); }
 
     LaunchOptions _options;
     Engine::Log::Recorder _log;
+    std::map<std::string, std::string> _notes;
     double _playedSeconds = 0;
     std::unique_ptr<Engine::Application> _application;
 };

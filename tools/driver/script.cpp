@@ -106,6 +106,8 @@ const std::map<std::string, Command> COMMANDS{
     {"until-log", Until<&GameDriver::UntilLogged>},
     {"expect", Expect<true>},
     {"expect-not", Expect<false>},
+    {"note", [](GameDriver& driver, Words& words) { driver.Note(words.Text()); }},
+    {"expect-noted", [](GameDriver& driver, Words& words) { driver.ExpectAsNoted(words.Text()); }},
     {"click", Click},
     {"down", Finger<Phase::Down>},
     {"move", Finger<Phase::Move>},
