@@ -1,5 +1,9 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/log.h"
 #include "engine/storage/json_file.h"
 
 namespace Engine {
@@ -8,39 +12,58 @@ Preferences::Preferences(Files& files) : _files(files) {
     ReadJsonFile(_files, FILE_NAME, [this](const Json& root) { _values = root; });
 }
 
+bool Preferences::IsDeclared(std::string_view key) const {
+    return std::ranges::find(_declared, key) != _declared.end();
+}
+
+std::string_view Preferences::Checked(std::string_view key) const {
+    if (!_declared.empty() && !IsDeclared(key)) {
+        Log::Exception(std::logic_error(fmt::format("The preference \"{}\" is not declared", key)));
+    }
+    return key;
+}
+
 bool Preferences::HasKey(std::string_view key) const {
-    return !_values[key].IsNull();
+    return !_values[Checked(key)].IsNull();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const Json& value = _values[key];
+    const Json& value = _values[Checked(key)];
     return value.IsInteger() ? value.AsInt() : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    const Json& value = _values[key];
+    const Json& value = _values[Checked(key)];
     return value.IsNumber() ? value.AsFloat() : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-    const Json& value = _values[key];
+    const Json& value = _values[Checked(key)];
     return value.IsString() ? value.AsString() : std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    _values.Set(key, value);
+    _values.Set(Checked(key), value);
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
-    _values.Set(key, value);
+    _values.Set(Checked(key), value);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    _values.Set(key, std::string(value));
+    _values.Set(Checked(key), std::string(value));
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    _values.Remove(key);
+    _values.Remove(Checked(key));
+}
+
+int Preferences::GetMark(std::string_view key) const {
+    return _values[key].IsInteger() ? _values[key].AsInt() : 0;
+}
+
+void Preferences::SetMark(std::string_view key, int value) {
+    if (!IsDeclared(key)) _values.Set(key, value);
 }
 
 bool Preferences::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ public:
 
     explicit Preferences(Files& files);
 
+    // Names every setting of the program; `keys` must outlive the store. From then on the use of any other key is
+    // logged as a bug, so that the list cannot fall behind the code.
+    void Declare(std::span<const std::string_view> keys) { _declared = keys; }
+    bool IsDeclared(std::string_view key) const;
+
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -27,10 +33,17 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
 
+    // A mark's key is the player's own text. One that names a setting is never written.
+    int GetMark(std::string_view key) const;
+    void SetMark(std::string_view key, int value);
+
     bool Save();
 
 private:
+    std::string_view Checked(std::string_view key) const;
+
     Files& _files;
+    std::span<const std::string_view> _declared;
     Json _values = Json::Object();
 };
 

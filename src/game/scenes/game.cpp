@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/platform/ad_mediation_stand_in.h"
 #include "engine/platform/platform.h"
+#include "engine/storage/preferences.h"
 #include "game/app/ads/cas_ads_manager.h"
 #include "game/app/ads/placeholder_ad_card.h"
 #include "game/app/loading/boot_scene_entry.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/application_installers.h"
 #include "game/scenes/map_scene.h"
 #include "game/scenes/menu_scene.h"
+#include "game/scenes/preference_keys.h"
 
 namespace Orvandel {
 namespace {
@@ -98,6 +100,7 @@ void StartOnMap(World& world, const std::string& sceneName) {
 }
 
 void StartGame(World& world, const GameOptions& options) {
+    world.Get<Preferences>().Declare(PreferenceKeys());
     world.Install([&](Scene& scene) { InstallApplication(scene, options); });
     world.PersistentScene().GetContainer().Resolve<GameGraphicsSettings>().ApplyAllSaved();
     RegisterScenes(world);

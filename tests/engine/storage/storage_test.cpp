@@ -115,6 +115,22 @@ TEST_F(Storage, PreferencesComeBackAfterASaveWithTheirTypes) {
     EXPECT_EQ(second.GetString("int", "none"), "none");
 }
 
+TEST_F(Storage, AnUndeclaredSettingIsReportedAndAMarkCannotOverwriteADeclaredOne) {
+    constexpr std::string_view keys[] = {"volume"};
+    const Log::Recorder recorder;
+    Preferences preferences(files);
+    preferences.Declare(keys);
+    preferences.SetInt("volume", 2);
+    preferences.SetMark("volume", 5);
+    preferences.SetMark("winter", 5);
+    EXPECT_EQ(preferences.GetInt("volume"), 2);
+    EXPECT_EQ(preferences.GetMark("winter"), 5);
+    EXPECT_EQ(recorder.Count(Log::Level::Exception), 0);
+
+    preferences.GetFloat("forgotten");
+    EXPECT_EQ(recorder.Count(Log::Level::Exception), 1);
+}
+
 TEST_F(Storage, DamagedPreferencesGiveDefaults) {
     folder.Write("Preferences.json", R"({"int": 5)");
     Preferences preferences(files);

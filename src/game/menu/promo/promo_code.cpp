@@ -5,46 +5,18 @@
 #include "engine/net/url.h"
 #include "engine/storage/preferences.h"
 #include "game/app/game_options.h"
-#include "game/app/settings/controls_settings_service.h"
-#include "game/app/settings/game_graphics_settings.h"
-#include "game/app/settings/look_sensitivity_rules.h"
 #include "game/data/content/app_config.h"
 #include "game/data/inventory/inventory_manager.h"
 #include "game/menu/frame/menu_frame.h"
 #include "game/menu/prize/celebration.h"
 #include "game/menu/promo/items_received.h"
 #include "game/menu/promo/promo_response.h"
-#include "game/menu/wheel/wheel_rules.h"
 
 namespace Orvandel {
 
 using namespace Engine;
 
 namespace {
-
-using Controls = Settings::ControlsSettingsService;
-using Graphics = GameGraphicsSettings;
-
-// The mark of a code with one of these names would overwrite the setting.
-constexpr std::string_view PREFERENCE_KEYS[] = {Controls::LOOK_SENSITIVITY_KEY,
-                                                Controls::INVERT_Y_KEY,
-                                                Controls::AUTO_JUMP_KEY,
-                                                Controls::AUTO_FIRE_KEY,
-                                                Controls::AIM_MODE_KEY,
-                                                Controls::AIM_ASSIST_KEY,
-                                                Controls::CAMERA_MOTION_KEY,
-                                                Controls::HUD_OPACITY_KEY,
-                                                Controls::HUD_SCALE_KEY,
-                                                Controls::HAPTICS_KEY,
-                                                Graphics::QUALITY_PREFS_KEY,
-                                                Graphics::TEXTURE_QUALITY,
-                                                Graphics::VSYNC,
-                                                Graphics::FRAME_RATE_CAP,
-                                                Graphics::FPS_COUNTER,
-                                                Graphics::FX_DENSITY,
-                                                Graphics::POST_PROCESSING,
-                                                Games::Player::LegacySensaMapping::SENSA_KEY,
-                                                WheelRules::LAST_FREE_SPIN_KEY};
 
 constexpr size_t CODE_LIMIT = 64;
 
@@ -100,8 +72,8 @@ Routine PromoCodeActivation::Redeem(std::string promoCode) {
 }
 
 bool PromoCodeActivation::MayAsk(const std::string& promoCode) const {
-    if (promoCode.empty() || std::ranges::count(PREFERENCE_KEYS, promoCode) > 0) return false;
-    if (_preferences->GetInt(promoCode) == REDEEMED) return false;
+    if (promoCode.empty() || _preferences->IsDeclared(promoCode)) return false;
+    if (_preferences->GetMark(promoCode) == REDEEMED) return false;
     if (_baseUrl.empty())
         Log::Error("[Promo] No endpoint is set: fill in promoUrl in content/app.yaml, or pass --promo-url.");
     return !_baseUrl.empty();
@@ -110,7 +82,7 @@ bool PromoCodeActivation::MayAsk(const std::string& promoCode) const {
 void PromoCodeActivation::Grant(const std::string& promoCode, const ItemList& items) {
     // The items are on disk before the mark is, so that no crash in between uses the code up for nothing.
     for (const ItemPtr& item : items) _inventory->TryAddItem(this, item);
-    _preferences->SetInt(promoCode, REDEEMED);
+    _preferences->SetMark(promoCode, REDEEMED);
     _preferences->Save();
     _popup->RefreshUIitem(items);
     _popup->OpenMenu();
