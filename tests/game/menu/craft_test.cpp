@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/catalog/game_case_data_config.h"
+#include "game/data/missions/task_manager.h"
 #include "menu_game.h"
 
 namespace Orvandel {
@@ -31,6 +32,15 @@ TEST_F(Crafting, TakesExactlyTenAndOnlyWhileTenAreMarked) {
     ASSERT_EQ(game.Items().size(), 2u);
     EXPECT_EQ(game.Items()[0]->info().typeRare(), TypeRare::epic);
     EXPECT_EQ(game.Items()[1]->info().id(), Ids::CABBAGE);
+}
+
+TEST_F(Crafting, AdvancesTheMissionForTheRarityThatWasMade) {
+    const TaskList tasks = game.Get<TaskManager>().GetAcrualTaskFree();
+    *tasks[0] = {.MaxProgression = 3, .TaskType = TaskType::Crafting, .typeRare = TypeRare::rar};
+    *tasks[1] = {.MaxProgression = 3, .TaskType = TaskType::Crafting, .typeRare = TypeRare::epic};
+    game.Click("#CraftButton");
+    EXPECT_EQ(tasks[0]->Progression, 0);
+    EXPECT_EQ(tasks[1]->Progression, 1);
 }
 
 TEST_F(Crafting, ChangesNothingOnceAMarkedItemIsGone) {

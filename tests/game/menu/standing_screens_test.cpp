@@ -92,6 +92,23 @@ TEST(StatisticsScreen, WritesThePlayTimeOnQuitButNeverBeforeItHasBeenRead) {
     EXPECT_NEAR(game.Get<StatisticSave>().gameTime, played + 1, 0.5);
 }
 
+TEST(StatisticsScreen, CountsTheTimeOfAMatchButNotOfItsPause) {
+    MenuGame game({.items = {Testing::Ids::TURNIP}});
+    game.Play({"#GamesTab", "#MapTile", "#PlayButton", "#BotCell", "Начать"});
+    game.UntilVisible("Старт");
+    const double& played = game.Get<StatisticSave>().gameTime;
+    const double before = played;
+    game.Play({"Старт"});
+    game.Wait(3.5);
+    EXPECT_GT(played, before + 3.9);
+
+    game.SetKey(Engine::Key::Escape, true);
+    game.UntilVisible("Продолжить", 1);
+    const double paused = played;
+    game.Wait(2);
+    EXPECT_EQ(played, paused);
+}
+
 TEST(PremiumDialog, SellsOnlyForTheFullPriceAndOnlyOnce) {
     MenuGame game({.gold = 199});
     game.Play({"Батл-пасс", "#PremiumButton"});
@@ -113,7 +130,7 @@ TEST(PassScreens, MarkWhatIsPaidAndDropEveryLockAtThePurchase) {
     EXPECT_EQ(CountSwitchedOn(game, "BattlePassPage", "Claimed"), 4);
     EXPECT_EQ(CountSwitchedOn(game, "BattlePassPage", "Lock"), pass.MaxLvl());
     EXPECT_EQ(CountSwitchedOn(game, "HomePage", "Lock"), 1);
-    EXPECT_EQ(CountSwitchedOn(game, "MissionsPage", "MissionLock"), 10);
+    EXPECT_EQ(CountSwitchedOn(game, "MissionsPage", "MissionLock"), game.Get<TaskConfig>().TasksGoldCount);
 
     pass.BuyGoldPass();
     EXPECT_EQ(CountSwitchedOn(game, "BattlePassPage", "Claimed"), 8);
@@ -121,7 +138,18 @@ TEST(PassScreens, MarkWhatIsPaidAndDropEveryLockAtThePurchase) {
 
     pass.AddExperience(1000);
     EXPECT_EQ(CountSwitchedOn(game, "BattlePassPage", "Claimed"), 2 * pass.MaxLvl());
+    game.Step();
+    EXPECT_TRUE(game.IsVisible("Батл-пасс пройден!"));
     EXPECT_EQ(game.GetLog().Count(Engine::Log::Level::Exception), 0);
+}
+
+TEST(Pass, CanBeFinishedWithThePoorestDrawOfMissionsAndNoAd) {
+    MenuGame game({});
+    const TaskConfig& missions = game.Get<TaskConfig>();
+    const int least = std::ranges::min(missions.TaskInfos, {}, &TaskInfo::AddExp).AddExp;
+    auto& pass = game.Get<BattlePassManager>();
+    pass.AddExperience(least * (missions.TasksFreeCount + missions.TasksGoldCount));
+    EXPECT_GE(pass.LVL(), pass.MaxLvl());
 }
 
 TEST(PassScreens, PreviewWhatARewardMayPay) {

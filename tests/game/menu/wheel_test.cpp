@@ -89,6 +89,22 @@ TEST(Wheel, ChargesEachTypesPriceAndPaysTheSectorUnderTheArrow) {
     EXPECT_EQ(Wealth(game), wealth);
 }
 
+TEST(Wheel, ATapPreviewsTheWedgeUnderItAndNotTheNeighbourWhoseRectangleLiesOverIt) {
+    MenuGame game({});
+    game.Play({"#WheelTab"});
+    const SpinDataManager& wheel = *game.Shown<SpinDataManager>();
+    for (const UI_SectroData* sector : wheel.sectorsDatas) {
+        SCOPED_TRACE(sector->angleCenterSector);
+        const Engine::UiRect& wedge = sector->Image->GetRect();
+        // Halfway out and toward the next wedge, which is drawn later.
+        const Engine::Vec2 pixel = wedge.Placement().ToScreen(wedge.Size() * Engine::Vec2(-0.2f, 0.5f));
+        game.ClickAt({pixel.x, static_cast<float>(MenuSetup{}.screen.y) - pixel.y});
+        const WheelSector& prize = sector->prize;
+        EXPECT_EQ(wheel.spinPrewPanel->textName->GetText(), prize.itemInfo ? prize.itemInfo->title() : "Gold");
+        EXPECT_EQ(wheel.spinPrewPanel->rareText->GetText(), NameOf(prize.typeRare));
+    }
+}
+
 TEST(Wheel, TheFreeSpinIsSavedAtOnceAndComesBackAfterADay) {
     MenuGame game({});
     Engine::WallClock::TimePoint now = std::chrono::sys_days(2025y / 1 / 31) + 10h;

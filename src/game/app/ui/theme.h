@@ -28,6 +28,11 @@ inline constexpr Color DIM = Color::Hex(0x05060A, 0.78f);        // under a dial
 inline constexpr Color HUD_PLATE = Color::Hex(0x0E1018, 0.62f);  // under text, over the 3D view
 inline constexpr Color SHADOW{0, 0, 0, 0.55f};
 
+// For a text that stands on a glow of its own colour.
+inline Color Lightened(Color color) {
+    return Engine::Lerp(color, WHITE, 0.45f);
+}
+
 inline constexpr float GAP = 16;
 inline constexpr float WIDE_GAP = 24;
 inline constexpr float PADDING = 32;

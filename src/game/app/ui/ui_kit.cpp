@@ -175,6 +175,12 @@ TextWidget UiKit::Price(Widget parent, Currency currency, std::string_view amoun
     return {row.GetRect(), *Number(row, amount)};
 }
 
+ImageWidget UiKit::CheckMark(Widget parent, float size) {
+    const auto disc = Box(parent, Theme::GOOD, "CheckMark").Rounded().Size(size);
+    Icon(disc, "check", size * 5 / 8).Tint(Theme::ON_ACTION);
+    return disc;
+}
+
 TextWidget UiKit::Badge(Widget parent, std::string_view text, Color color) {
     const auto pill = Box(parent, color, "Badge").Rounded().Row(0, {BADGE_PADDING, 0}).Along(Align::Center);
     const auto caption = Text(pill, text, Theme::CAPTION).Tint(IsLight(color) ? Theme::ON_ACTION : Theme::WHITE);

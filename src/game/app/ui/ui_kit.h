@@ -80,6 +80,8 @@ public:
     static ImageWidget Picture(Widget parent, const Engine::Sprite* sprite = nullptr);
     static ImageWidget Picture(Widget parent, std::string_view assetName);
     static ImageWidget Icon(Widget parent, std::string_view icon, float size = Theme::ICON_SIZE);
+    // A tick on a green disc.
+    static ImageWidget CheckMark(Widget parent, float size);
 
     // Texts, from the largest. A hint is muted and wraps.
     static TextWidget Text(Widget parent, std::string_view text, const Engine::TextStyle& style);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/curve.h"
@@ -44,5 +45,12 @@ private:
     std::unordered_map<int, const CasesData*> _caseLookup;
     std::unordered_map<int, const BoxData*> _boxLookup;
 };
+
+// The case or box that stands for a collection in a mission; null if there is none.
+template <class Container>
+const Container* FirstOfCollection(const std::vector<const Container*>& containers, Collection collection) {
+    const auto found = std::ranges::find(containers, collection, &Container::collection);
+    return found == containers.end() ? nullptr : *found;
+}
 
 }

@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::array CRAFTED_RARITIES = {TypeRare::uncamon, TypeRare::rar, TypeRare::epic, TypeRare::legendary};
 
-template <class Container>
-const Container* FirstOfCollection(const std::vector<const Container*>& containers, Collection collection) {
-    const auto found = std::ranges::find(containers, collection, &Container::collection);
-    return found == containers.end() ? nullptr : *found;
-}
-
 template <class T>
 const T& Pick(Engine::Random& random, const std::vector<T>& entries) {
     return entries.at(static_cast<size_t>(random.Range(0, static_cast<int>(entries.size()))));

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
-#include "game/data/battle_pass/battle_pass_manager.h"
 #include "game/menu/battle_pass/pass_widgets.h"
 #include "game/menu/battle_pass/reward_preview.h"
 
@@ -19,19 +18,6 @@ constexpr float CELL_GAP = 12;
 constexpr float MEDAL_SIZE = 52;
 constexpr float LEGEND_WIDTH = 168;
 constexpr int REACHED_LEVELS_IN_VIEW = 2;
-
-std::string CaptionOf(RewardType type) {
-    switch (type) {
-        case RewardType::Cases: return "Кейс";
-        case RewardType::Boxes: return "Бокс";
-        case RewardType::Exp: return "Опыт";
-        case RewardType::Items: return "Персонаж";
-        case RewardType::ItemsFinal: return "Легенда";
-        case RewardType::Silver:
-        case RewardType::Gold: break;
-    }
-    return fmt::format("+{}", BattlePassManager::CURRENCY_REWARD);
-}
 
 void BuildTrackName(Widget legend, std::string_view name, std::string_view icon, Color color) {
     const auto plate = UiKit::Box(legend, Theme::PANEL, "Track").Rounded(Theme::CORNER).Flex();
@@ -60,8 +46,7 @@ UI_BattlePass_LvlCell::Slot UI_BattlePass_LvlCell::BuildSlot(Widget cell, bool i
     const auto icon = UiKit::Picture(tile).Fill({20, 20, 20, 52});
     const auto caption = UiKit::Caption(tile).Tint(Theme::TEXT).Centered().DockBottom(32, {4, 12});
     const auto closed = UiKit::Box(tile, Theme::HUD_PLATE, "Claimed").Fill().Rounded(Theme::CORNER).Hidden();
-    const auto mark = UiKit::Box(closed, Theme::GOOD).Rounded().Size(44).At(Anchor::TOP_RIGHT, -8, -8);
-    UiKit::Icon(mark, "check", 28).Tint(Theme::ON_ACTION);
+    UiKit::CheckMark(closed, 44).At(Anchor::TOP_RIGHT, -8, -8);
     return {UiKit::Clickable(tile), icon, caption, &closed.GetObject()};
 }
 
@@ -77,6 +62,7 @@ void UI_BattlePass_LvlCell::Show(const Slot& slot, const RewardItem* reward,
                                  UI_BattlePass_VisualisationPass& visualisationPass) {
     if (!reward) {
         slot.icon->color = Theme::CLEAR;
+        slot.caption->SetText("Нет награды");
         slot.button->interactable = false;
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/data/battle_pass/battle_pass_manager.h"
+
 namespace Orvandel {
 
 using namespace Engine;
@@ -50,6 +52,19 @@ void UI_BattlePass_ProgressionLine::Refresh(int lvl, int experience) {
     for (int index = 0; Image * segment : _segments) segment->color = index++ < lit ? Theme::WHITE : Theme::BUTTON;
 }
 
+std::string CaptionOf(RewardType type) {
+    switch (type) {
+        case RewardType::Cases: return "Кейс";
+        case RewardType::Boxes: return "Бокс";
+        case RewardType::Exp: return "Опыт";
+        case RewardType::Items: return "Персонаж";
+        case RewardType::ItemsFinal: return "Легенда";
+        case RewardType::Silver:
+        case RewardType::Gold: break;
+    }
+    return fmt::format("+{}", BattlePassManager::CURRENCY_REWARD);
+}
+
 ImageWidget BuildRewardTile(Widget parent, bool isPremium) {
     const auto tile = UiKit::Box(parent, Theme::RAISED, isPremium ? "GoldReward" : "FreeReward").Rounded(Theme::CORNER);
     tile.Glow(isPremium ? Theme::GOLD.WithAlpha(0.3f) : Theme::SILVER.WithAlpha(0.14f), {0.5f, 0.1f}, Vec2(1));
@@ -64,7 +79,7 @@ Object& BuildRewardLock(Widget tile) {
 
 UI_MainMenuBP& UI_MainMenuBP::Build(Widget column) {
     auto& summary = column.Add<UI_MainMenuBP>();
-    summary._caption = UiKit::Caption(column);
+    summary._caption = UiKit::Caption(column, "Ближайшие награды");
     const Widget row = column.Child("Rewards").Flex();
     auto& turner = row.Add<AlongLongerSide>();
     turner.layout = &row.Row().StretchAcross().Ensure<StackLayout>();
@@ -76,25 +91,26 @@ UI_MainMenuBP& UI_MainMenuBP::Build(Widget column) {
 
 UI_MainMenuBP::Side UI_MainMenuBP::BuildSide(Widget row, bool isPremium) {
     const auto tile = BuildRewardTile(row, isPremium).Flex();
-    const auto picture = UiKit::Picture(tile).Fill({36, 28, 36, 60});
+    const auto picture = UiKit::Picture(tile).Fill({28, 52, 28, 88});
+    const auto reward = UiKit::Label(tile).Centered().DockBottom(36, {8, 44});
     const auto track = UiKit::Caption(tile, isPremium ? "Премиум" : "Бесплатно");
     track.Tint(isPremium ? Theme::GOLD : Theme::SILVER).Centered().DockBottom(32, 14);
-    const auto level = UiKit::Badge(tile, "", Theme::GROUND).At(Anchor::TOP_LEFT, 10, -12);
-    return {tile, picture, level, &UiKit::Label(tile, "Нет награды").Tint(Theme::MUTED).Hidden().GetObject()};
+    const auto level = UiKit::Box(tile, Theme::GROUND, "Level").Rounded().Height(44).FitWidth().Row(6, {14, 0});
+    UiKit::Caption(level.At(Anchor::TOP_LEFT, 8, -8), "ур.");
+    return {tile, picture, UiKit::Caption(level).Tint(Theme::TEXT), reward};
 }
 
 void UI_MainMenuBP::Refresh(const RewardItem* freeRewardItem, const RewardItem* goldRewardItem, int lvl,
                             bool isBuyGoldPass) {
     Show(_free, freeRewardItem, lvl);
     Show(_gold, goldRewardItem, lvl);
-    _caption->SetText(freeRewardItem || goldRewardItem ? "Ближайшие награды" : "Дальше наград нет");
     if (isBuyGoldPass) Unlock();
 }
 
 void UI_MainMenuBP::Show(const Side& side, const RewardItem* reward, int lvl) {
     side.itemSprite->color = reward ? Theme::WHITE : Theme::CLEAR;
     if (reward) side.itemSprite->sprite = reward->iconReward;
-    side.noReward->SetActive(!reward);
+    side.textReward->SetText(reward ? CaptionOf(reward->rewardType) : "Нет награды");
     side.textLvl->Format("{}", lvl);
 }
 

@@ -21,6 +21,8 @@ private:
     Engine::Text* _lvl = nullptr;
 };
 
+// A word for a kind of reward, short enough for a tile.
+std::string CaptionOf(RewardType type);
 // The ground of a free or a premium reward.
 ImageWidget BuildRewardTile(Widget parent, bool isPremium);
 // A padlock in the tile's corner.
@@ -33,13 +35,15 @@ public:
 
     void Refresh(const RewardItem* freeRewardItem, const RewardItem* goldRewardItem, int lvl, bool isBuyGoldPass);
     void Unlock() { _lockImage->SetActive(false); }
+    // The last level is reached, and nothing more will be announced.
+    void ShowFinished() { _caption->SetText("Батл-пасс пройден!"); }
 
 private:
     struct Side {
         Engine::Image* tile = nullptr;
         Engine::Image* itemSprite = nullptr;
         Engine::Text* textLvl = nullptr;
-        Engine::Object* noReward = nullptr;
+        Engine::Text* textReward = nullptr;
     };
 
     static Side BuildSide(Widget row, bool isPremium);

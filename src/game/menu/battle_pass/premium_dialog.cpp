@@ -12,8 +12,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float FADE_SECONDS = 0.2f;
-
 constexpr const char* PERKS[] = {
     "Вторая награда на каждом уровне",
     "За пройденные уровни — сразу",
@@ -66,7 +64,7 @@ void UI_BuyMenuBattlePass::Construct(BattlePassConfig& config, BattlePassManager
 }
 
 void UI_BuyMenuBattlePass::OpenMenu() {
-    SwitcherManager::ShowObj(*_canvasGroup, GetObject(), FADE_SECONDS, true);
+    SwitcherManager::ShowDialog(*_canvasGroup);
     UiKit::PlaySound(GetWorld(), "open");
     _priceText->Format("{}", _config->Cost);
     _buttonBuy->interactable = _balanceManager->GetGold() >= _config->Cost;
@@ -74,7 +72,7 @@ void UI_BuyMenuBattlePass::OpenMenu() {
 }
 
 void UI_BuyMenuBattlePass::CloseMenu() {
-    SwitcherManager::HideObj(*_canvasGroup, GetObject(), FADE_SECONDS, true);
+    SwitcherManager::HideDialog(*_canvasGroup);
 }
 
 void UI_BuyMenuBattlePass::BuyGoldPass() {

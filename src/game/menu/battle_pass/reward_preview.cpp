@@ -65,10 +65,10 @@ void UI_BattlePass_PrewItem::Refresh(const RewardItem& rewardItem) {
     _rewardItem = &rewardItem;
     _textThisPage->Format("{}: выпадет один из этих", rewardItem.nameReward);
     switch (rewardItem.rewardType) {
-        case RewardType::Cases: return GenerationPrew(_catalog->casesDatas);
-        case RewardType::Boxes: return GenerationPrew(_catalog->boxesDatas);
+        case RewardType::Cases: return GenerationCasesPrew();
+        case RewardType::Boxes: return GenerationBoxePrew();
         case RewardType::Items:
-        case RewardType::ItemsFinal: return GenerationPrew(rewardItem.itemInfos);
+        case RewardType::ItemsFinal: return GenerationItemsPrew();
         case RewardType::Exp:
         case RewardType::Silver:
         case RewardType::Gold: return GenerationExpSilverPrew();
@@ -83,6 +83,18 @@ void UI_BattlePass_PrewItem::GenerationPrew(const std::vector<const Info*>& cand
         _cells.back()->Refresh(item, *this);
         UpdateUI(*item);
     }
+}
+
+void UI_BattlePass_PrewItem::GenerationCasesPrew() {
+    GenerationPrew(_catalog->casesDatas);
+}
+
+void UI_BattlePass_PrewItem::GenerationBoxePrew() {
+    GenerationPrew(_catalog->boxesDatas);
+}
+
+void UI_BattlePass_PrewItem::GenerationItemsPrew() {
+    GenerationPrew(_rewardItem->itemInfos);
 }
 
 void UI_BattlePass_PrewItem::GenerationExpSilverPrew() {

@@ -42,6 +42,9 @@ public:
 private:
     template <class Info>
     void GenerationPrew(const std::vector<const Info*>& candidates);
+    void GenerationCasesPrew();
+    void GenerationBoxePrew();
+    void GenerationItemsPrew();
     void GenerationExpSilverPrew();
 
     const GameCaseDataConfig* _catalog = nullptr;

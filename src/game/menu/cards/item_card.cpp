@@ -5,7 +5,6 @@ namespace Orvandel {
 namespace {
 
 constexpr float LIT_BORDER = 4;
-constexpr float RARITY_TEXT_LIGHTENING = 0.45f;  // it stands on a glow of its own colour
 
 std::string_view SuffixOf(TypeRare kind) {
     return kind == TypeRare::cas ? " Case" : kind == TypeRare::box ? " Box" : "";
@@ -24,7 +23,7 @@ void ItemCard::Show(const IItemInfo& info, const GameCaseDataConfig& catalog) co
     imageRare->color = catalog.ColorOf(info.typeRare());
     textTitle->Format("{}{}", info.title(), SuffixOf(info.typeRare()));
     textRare->SetText(KindOf(info.typeRare()));
-    textRare->color = Engine::Lerp(imageRare->color, Theme::WHITE, RARITY_TEXT_LIGHTENING);
+    textRare->color = Theme::Lightened(imageRare->color);
 }
 
 void ItemCard::SetLit(bool isLit) const {

@@ -20,17 +20,17 @@ const Vec2 CELL_SIZE{172, 212};
 UI_ItemSelect& UI_ItemSelect::Build(Widget parent, UI_MenuCraft& owner) {
     const ItemCard card = BuildItemCard(parent, "CraftCell", ItemCard::Style::Mini);
     auto& cell = card.Root().Add<UI_ItemSelect>();
+    cell._menuCraft = &owner;
     cell._card = card;
     const auto mark = UiKit::Box(card.Root(), Theme::GOOD.WithAlpha(0.1f), "Selected").Fill();
     mark.Rounded(Theme::PANEL_CORNER).Border(Theme::GOOD, 5);
-    const auto badge = UiKit::Box(mark, Theme::GOOD).Rounded().Size(44).At(Anchor::TOP_LEFT, 12, -12);
-    UiKit::Icon(badge, "check", 28).Tint(Theme::ON_ACTION);
+    UiKit::CheckMark(mark, 44).At(Anchor::TOP_LEFT, 12, -12);
     cell._selectedObject = &mark.GetObject();
-    UiKit::Clickable(card.Root(), "").OnClick([&owner, &cell] { owner.ToggleCell(cell._index); });
+    UiKit::Clickable(card.Root(), "").OnClick(cell, &UI_ItemSelect::ClikItem);
     return cell;
 }
 
-void UI_MenuCraft::BuildCandidates(const MenuFrame& frame, Widget area) {
+void UI_MenuCraft::BuildCandidates(Widget area) {
     const auto list = UiKit::VirtualScrollGrid(area, CELL_SIZE);
     _scroll = list.root;
     _grid = list.content;
@@ -45,11 +45,10 @@ void UI_MenuCraft::BuildCandidates(const MenuFrame& frame, Widget area) {
 
     const Widget empty =
         UiKit::EmptyState(area, "craft", "Таких больше нет", "Открой боксы или докупи недостающих в маркете.");
-    UiKit::Button(empty, "В маркет").OnClick(frame.Opener(MenuPage::Market));
     _emptyState = &empty.GetObject();
 }
 
-void UI_MenuCraft::BuildRecipe(Widget panel) {
+void UI_MenuCraft::BuildRecipe(const MenuFrame& frame, Widget panel) {
     const Widget header = UiKit::Row(panel);
     _textFrom = UiKit::Heading(header).Flex();
     _textCountSelect = UiKit::Number(header).FontSize(Theme::HEADING.size);
@@ -72,6 +71,7 @@ void UI_MenuCraft::BuildRecipe(Widget panel) {
     _textTo = UiKit::Heading(result).Outlined().At(Anchor::BOTTOM, 0, 20);
 
     _textHint = UiKit::Caption(panel).Centered();
+    _marketButton = &UiKit::Button(panel, "Докупить в маркете").OnClick(frame.Opener(MenuPage::Market)).GetObject();
     _buttonSelect =
         UiKit::PrimaryButton(panel, "Скрафтить", *this, &UI_MenuCraft::ClickOnButtonSelect).Named("CraftButton");
 }
@@ -82,8 +82,9 @@ UI_MenuCraft& UI_MenuCraft::Build(const MenuFrame& frame, UI_MenuGetItem& popup)
     UiKit::Label(page.header, "Десять одной редкости — за одного более редкого").Tint(Theme::MUTED);
     auto& craft = page.root.Add<UI_MenuCraft>();
     craft._popup = &popup;
-    craft.BuildCandidates(frame, page.body.Child("Candidates").Fill({0, 0, RECIPE_WIDTH + Theme::PADDING, 0}));
-    craft.BuildRecipe(UiKit::Panel(page.body, "Recipe").DockRight(RECIPE_WIDTH).Column(Theme::GAP, Theme::PADDING));
+    craft.BuildCandidates(page.body.Child("Candidates").Fill({0, 0, RECIPE_WIDTH + Theme::PADDING, 0}));
+    craft.BuildRecipe(frame,
+                      UiKit::Panel(page.body, "Recipe").DockRight(RECIPE_WIDTH).Column(Theme::GAP, Theme::PADDING));
     return craft;
 }
 

@@ -36,7 +36,7 @@ void UI_MenuCraft::RefreshFilter(TypeRare typeRare) {
     _textFrom->color = _catalog->ColorOf(typeRare);
     _textTo->SetText(NameOf(next));
     _resultAccent->color = _catalog->ColorOf(next);
-    _textTo->color = Lerp(_resultAccent->color, Theme::WHITE, 0.4f);
+    _textTo->color = Theme::Lightened(_resultAccent->color);
     RefreshUI();
 }
 
@@ -44,17 +44,18 @@ bool UI_MenuCraft::IsMarked(size_t index) const {
     return std::ranges::find(_marked, index) != _marked.end();
 }
 
-void UI_MenuCraft::ToggleCell(size_t index) {
-    if (std::erase(_marked, index) == 0) {
-        if (_marked.size() == ITEMS_PER_CRAFT) return UiKit::PlaySound(GetWorld(), "deny");
-        _marked.push_back(index);
-    }
-    UiKit::PlaySound(GetWorld(), "click");
+void UI_MenuCraft::SelectItem(size_t index) {
+    if (IsMarked(index)) return;
+    _marked.push_back(index);
     RefreshUI();
 }
 
+void UI_MenuCraft::DeselectItem(size_t index) {
+    if (std::erase(_marked, index) > 0) RefreshUI();
+}
+
 void UI_MenuCraft::RefreshUI() {
-    const bool isReady = _marked.size() == ITEMS_PER_CRAFT;
+    const bool isReady = IsFull();
     _grid->SetCount(static_cast<int>(_candidates.size()));
     _textCountSelect->Format("{} / {}", _marked.size(), ITEMS_PER_CRAFT);
     _textCountSelect->color = isReady ? Theme::GOOD : Theme::TEXT;
@@ -63,6 +64,7 @@ void UI_MenuCraft::RefreshUI() {
     for (size_t slot = 0; slot < _slots.size(); ++slot) {
         _slots[slot]->sprite = slot < _marked.size() ? _candidates[_marked[slot]]->info().icon() : nullptr;
     }
+    _marketButton->SetActive(_candidates.size() < ITEMS_PER_CRAFT);
     if (_candidates.size() < ITEMS_PER_CRAFT) {
         _textHint->Format("Нужно собрать ещё {}", ITEMS_PER_CRAFT - _candidates.size());
     } else {
@@ -79,7 +81,7 @@ bool UI_MenuCraft::OwnsMarkedItems() const {
 }
 
 void UI_MenuCraft::ClickOnButtonSelect() {
-    if (_marked.size() != ITEMS_PER_CRAFT || !OwnsMarkedItems()) return RefreshFilter(_typeRare);
+    if (!IsFull() || !OwnsMarkedItems()) return RefreshFilter(_typeRare);
     const TypeRare next = NextRarity(_typeRare);
     const ItemInfo* drawn = RandomChoice(GetRandom(), _catalog->GetAllItemsByRare(next));
     if (!drawn) return Log::Warning("Нет предметов для крафта редкости: {}", NameOf(next));
@@ -98,6 +100,14 @@ void UI_ItemSelect::Refresh(size_t index, const IItem& item, bool isSelect, cons
     _index = index;
     _card.Show(item.info(), catalog);
     _selectedObject->SetActive(isSelect);
+}
+
+void UI_ItemSelect::ClikItem() {
+    const bool isSelect = _selectedObject->IsActiveSelf();
+    if (!isSelect && _menuCraft->IsFull()) return UiKit::PlaySound(GetWorld(), "deny");
+    UiKit::PlaySound(GetWorld(), "click");
+    _selectedObject->SetActive(!isSelect);
+    isSelect ? _menuCraft->DeselectItem(_index) : _menuCraft->SelectItem(_index);
 }
 
 }

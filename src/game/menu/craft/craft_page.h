@@ -23,15 +23,18 @@ public:
 
     // Lists the owned items of that rarity, none of them marked.
     void RefreshFilter(TypeRare typeRare);
-    void ToggleCell(size_t index);
+    // Both take the index of a candidate.
+    void SelectItem(size_t index);
+    void DeselectItem(size_t index);
+    bool IsFull() const { return _marked.size() == ITEMS_PER_CRAFT; }
     void ClickOnButtonSelect();
 
 private:
     bool IsMarked(size_t index) const;
     bool OwnsMarkedItems() const;
     void RefreshUI();
-    void BuildCandidates(const MenuFrame& frame, Widget area);
-    void BuildRecipe(Widget panel);
+    void BuildCandidates(Widget area);
+    void BuildRecipe(const MenuFrame& frame, Widget panel);
 
     const GameCaseDataConfig* _catalog = nullptr;
     InventoryManager* _inventory = nullptr;
@@ -48,6 +51,7 @@ private:
     Engine::Image* _resultRays = nullptr;
     Engine::Text* _textHint = nullptr;
     Engine::Text* _textCountSelect = nullptr;
+    Engine::Object* _marketButton = nullptr;
     Engine::Button* _buttonSelect = nullptr;
 
     TypeRare _typeRare = TypeRare::camon;
@@ -60,8 +64,10 @@ class UI_ItemSelect final : public Engine::Component {
 public:
     static UI_ItemSelect& Build(Widget parent, UI_MenuCraft& owner);
     void Refresh(size_t index, const IItem& item, bool isSelect, const GameCaseDataConfig& catalog);
+    void ClikItem();
 
 private:
+    UI_MenuCraft* _menuCraft = nullptr;
     ItemCard _card;
     Engine::Object* _selectedObject = nullptr;
     size_t _index = 0;

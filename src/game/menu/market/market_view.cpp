@@ -18,6 +18,13 @@ constexpr Color SELECTED_SORT = Color::Hex(0x5A46B8);
 
 }
 
+void UI_ItemMarket::Refresh(ItemPtr item) {
+    _item = std::move(item);
+    _card.Show(_item->info(), *_catalog);
+    // What the buy dialog will ask for one.
+    _textPrice->Format("{}", _item->info().cost() + UI_Buy::MARKET_FEE);
+}
+
 void UI_ItemMarket::OnClick() {
     UI_Buy::instance->OpenMenu(_item);
 }
@@ -30,8 +37,8 @@ Routine UI_MarketVisualisation::InitializeMarketRoutine(int itemsPerFrame, std::
     std::erase(entries, nullptr);
 
     for (const ItemInfo* entry : entries) {
-        GetScene().Build(
-            [&] { _items.push_back(&UI_ItemMarket::Build(*ContainerMarket, *entry, *gameCaseDataConfig)); });
+        GetScene().Build([&] { _items.push_back(&UI_ItemMarket::Build(*ContainerMarket, *gameCaseDataConfig)); });
+        _items.back()->Refresh(std::make_shared<Item>(*entry));
         _itemsDefaultSort.push_back(_items.back());
         if (std::ssize(_items) % std::max(1, itemsPerFrame) != 0) continue;
         onProgress(static_cast<float>(_items.size()) / static_cast<float>(entries.size()));
@@ -87,7 +94,7 @@ void UI_ButtonSortTwoState::Sort() {
     using enum StateSortButton;
     const StateSortButton next = _currentState == Default ? UpDown : _currentState == UpDown ? DownUp : Default;
     for (UI_ButtonSortTwoState* button : buttonSortTwoStates) button->SetState(button == this ? next : Default);
-    SortPoRare ? market->SortRareItems(next) : market->SortPriceItems(next);
+    SortPoRare ? sortMarket->SortRareItems(next) : sortMarket->SortPriceItems(next);
 }
 
 void UI_ButtonSortTwoState::SetState(StateSortButton state) {

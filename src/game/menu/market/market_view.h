@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/data/catalog/item.h"
 #include "game/menu/cards/item_card.h"
@@ -15,12 +16,16 @@ enum class StateSortButton { Default, UpDown, DownUp };
 // One offer. A click opens the buy dialog.
 class UI_ItemMarket final : public Engine::Component {
 public:
-    static UI_ItemMarket& Build(Widget parent, const IItemInfo& info, const GameCaseDataConfig& catalog);
+    static UI_ItemMarket& Build(Widget parent, const GameCaseDataConfig& catalog);
 
     const ItemPtr& item() const { return _item; }
+    void Refresh(ItemPtr item);
     void OnClick();
 
 private:
+    const GameCaseDataConfig* _catalog = nullptr;
+    ItemCard _card;
+    Engine::Text* _textPrice = nullptr;
     ItemPtr _item;
 };
 
@@ -35,8 +40,6 @@ public:
     Engine::Object* emptyState = nullptr;
 
     Engine::Routine InitializeMarketRoutine(int itemsPerFrame, std::function<void(float)> onProgress);
-    // In display order, hidden ones included.
-    const std::vector<UI_ItemMarket*>& Items() const { return _items; }
 
     void SearchItem(std::string_view nameItem);
     void SortRareItems(StateSortButton state);
@@ -52,11 +55,22 @@ private:
     std::vector<std::function<void()>> _pendingChanges;
 };
 
+// What the search field and the sort buttons ask of the list.
+class UI_SortMarket final : public Engine::Component {
+public:
+    UI_MarketVisualisation* marketVisualisation = nullptr;
+    Engine::InputField* searchField = nullptr;
+
+    void SearchItem() { marketVisualisation->SearchItem(searchField->GetText()); }
+    void SortRareItems(StateSortButton state) { marketVisualisation->SortRareItems(state); }
+    void SortPriceItems(StateSortButton state) { marketVisualisation->SortPriceItems(state); }
+};
+
 // Cycles through ascending, descending and catalog order, and resets the page's other sort buttons.
 class UI_ButtonSortTwoState final : public Engine::Component {
 public:
     bool SortPoRare = false;  // else by price
-    UI_MarketVisualisation* market = nullptr;
+    UI_SortMarket* sortMarket = nullptr;
     float Duration = 0.15f;  // seconds in which the arrow turns
     std::vector<UI_ButtonSortTwoState*> buttonSortTwoStates;
     Engine::Image* imageButton = nullptr;

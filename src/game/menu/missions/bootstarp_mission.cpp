@@ -1,7 +1,6 @@
 #include "game/menu/missions/bootstarp_mission.h"
 
-#include "engine/core/log.h"
-#include "game/app/ads/cas_ads_manager.h"
+#include "game/app/ads/rewarded_offer.h"
 #include "game/data/battle_pass/battle_pass_manager.h"
 #include "game/data/missions/task_manager.h"
 #include "game/menu/missions/missions_view.h"
@@ -21,10 +20,18 @@ void BootstarpMission::InitializeMission() {
     _taskManager->Initialize(*_passManager);
     visualisation->Initialize(*_taskManager);
     _taskManager->ChangesTasksComplete.Listen(
-        *this, [this](const TaskPtr& task, TaskListType list) { visualisation->RefreshMissionsObj(task, list); });
+        *this, [this](const TaskPtr& task, TaskListType list) { RefreshVisualisation(task, list); });
     _taskManager->ChangeAllTaskComplete.Listen(
-        *this, [this](const TaskList&, const TaskList&) { visualisation->RefreshAllMissionsObj(); });
+        *this, [this](const TaskList&, const TaskList&) { RefreshAllTaskVisualisation(); });
     _passManager->BuyGoldPassAction.Listen(*this, [this] { visualisation->UnLockTasks(); });
+}
+
+void BootstarpMission::RefreshVisualisation(const TaskPtr& taskInfo, TaskListType taskListType) {
+    visualisation->RefreshMissionsObj(taskInfo, taskListType);
+}
+
+void BootstarpMission::RefreshAllTaskVisualisation() {
+    visualisation->RefreshAllMissionsObj();
 }
 
 void BootstarpMission::RefreshUILockTasks(const BattlePassManager& battlePassManager) {
@@ -32,11 +39,7 @@ void BootstarpMission::RefreshUILockTasks(const BattlePassManager& battlePassMan
 }
 
 void BootstarpMission::ButtonUpdateMissions() {
-    CASAdsManager* ads = CASAdsManager::Instance();
-    if (!ads || !ads->IsRewardedReady()) return Engine::Log::Warning("Реклама для обновления миссий еще не загружена!");
-    ads->ShowRewarded([missions = Engine::Handle(this)] {
-        if (missions) missions->UpdateMissions();
-    });
+    Ads::OfferRewarded(*this, &BootstarpMission::UpdateMissions, "Реклама для обновления миссий еще не загружена!");
 }
 
 void BootstarpMission::UpdateMissions() {

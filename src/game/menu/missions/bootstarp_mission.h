@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/data/missions/task_info.h"
 
 namespace Orvandel {
 
@@ -18,6 +19,8 @@ public:
     void Construct(TaskManager& taskManager, BattlePassManager& passManager, TaskConfig& taskConfig,
                    GameCaseDataConfig& catalog);
     void InitializeMission();
+    void RefreshVisualisation(const TaskPtr& taskInfo, TaskListType taskListType);
+    void RefreshAllTaskVisualisation();
     void RefreshUILockTasks(const BattlePassManager& battlePassManager);
     // Offers a rewarded ad, whose reward is UpdateMissions.
     void ButtonUpdateMissions();

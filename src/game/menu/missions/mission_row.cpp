@@ -1,12 +1,10 @@
 #include "game/menu/missions/mission_row.h"
 
-#include <algorithm>
-
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/app/ads/ads_platform_rules.h"
-#include "game/app/ads/cas_ads_manager.h"
+#include "game/app/ads/rewarded_offer.h"
 #include "game/data/catalog/game_case_data_config.h"
 #include "game/data/missions/task_manager.h"
 
@@ -18,12 +16,6 @@ namespace {
 
 constexpr float PICTURE_SIZE = 88;
 constexpr float PICTURE_MARGIN = 16;
-
-template <class Container>
-const Sprite* IconOfFirst(const std::vector<const Container*>& containers, Collection collection) {
-    const auto found = std::ranges::find(containers, collection, &Container::collection);
-    return found == containers.end() ? nullptr : (*found)->icon();
-}
 
 }
 
@@ -48,9 +40,7 @@ UI_Task_MissionObj& UI_Task_MissionObj::Build(Widget parent, const GameCaseDataC
 
     const auto skip = UiKit::IconButton(face, "ad").Named("SkipMission");
     row._button = &skip.OnClick(row, &UI_Task_MissionObj::ButtonSkipTask).GetObject();
-    const auto done = UiKit::Box(face, Theme::GOOD, "Completed").Rounded().Size(Theme::CONTROL_HEIGHT).Hidden();
-    UiKit::Icon(done, "check").Tint(Theme::ON_ACTION);
-    row._compleet = &done.GetObject();
+    row._compleet = &UiKit::CheckMark(face, Theme::CONTROL_HEIGHT).Named("Completed").Hidden().GetObject();
 
     const auto lock = UiKit::Box(face, Theme::GROUND.WithAlpha(0.55f), "MissionLock").Rounded(Theme::PANEL_CORNER);
     row._lockObj = &lock.Fill().Floating().Blocking().Hidden().GetObject();
@@ -75,13 +65,13 @@ void UI_Task_MissionObj::Refresh(TaskPtr taskInfo, TaskManager& taskManager) {
 // The container that is to be opened, or else a sign for the kind of mission.
 void UI_Task_MissionObj::ShowSubject() {
     const TaskType type = _taskInfo->TaskType;
-    const Sprite* container = nullptr;
-    if (type == TaskType::OpenCase) container = IconOfFirst(_catalog->casesDatas, _taskInfo->collection);
-    if (type == TaskType::OpenBox) container = IconOfFirst(_catalog->boxesDatas, _taskInfo->collection);
+    const LootContainerConfig* container = nullptr;
+    if (type == TaskType::OpenCase) container = FirstOfCollection(_catalog->casesDatas, _taskInfo->collection);
+    if (type == TaskType::OpenBox) container = FirstOfCollection(_catalog->boxesDatas, _taskInfo->collection);
     const char* sign = type == TaskType::Crafting      ? "icons/craft"
                        : type == TaskType::GameRunTime ? "icons/clock"
                                                        : "icons/missions";
-    _picture->sprite = container ? container : &GetWorld().Get<Assets>().GetSprite(sign);
+    _picture->sprite = container ? container->icon() : &GetWorld().Get<Assets>().GetSprite(sign);
     _picture->color = type == TaskType::Crafting ? _catalog->ColorOf(_taskInfo->typeRare) : Theme::WHITE;
     _picture->GetRect().Stretch(container ? 4 : 20);
 }
@@ -106,11 +96,7 @@ void UI_Task_MissionObj::LockingTask(bool isLock) {
 }
 
 void UI_Task_MissionObj::ButtonSkipTask() {
-    CASAdsManager* ads = CASAdsManager::Instance();
-    if (!ads || !ads->IsRewardedReady()) return Log::Warning("Реклама для пропуска задачи еще не загружена!");
-    ads->ShowRewarded([row = Handle(this)] {
-        if (row) row->RewardCompletTask();
-    });
+    Ads::OfferRewarded(*this, &UI_Task_MissionObj::RewardCompletTask, "Реклама для пропуска задачи еще не загружена!");
 }
 
 void UI_Task_MissionObj::RewardCompletTask() {

@@ -27,9 +27,7 @@ UI_Avatar& UI_Avatar::Build(Widget parent, ProfileConfig& profileConfig) {
     cell._profileConfig = &profileConfig;
     cell._face = face;
     cell._image = UiKit::Picture(face).Fill(Theme::WIDE_GAP).Rounded();
-    const auto mark = UiKit::Box(face, Theme::GOOD, "Chosen").Rounded().Size(48).At(Anchor::TOP_RIGHT, -12, -12);
-    UiKit::Icon(mark, "check", 30).Tint(Theme::ON_ACTION);
-    cell._chosenMark = &mark.GetObject();
+    cell._chosenMark = &UiKit::CheckMark(face, 48).At(Anchor::TOP_RIGHT, -12, -12).GetObject();
     UiKit::Clickable(face).OnClick(cell, &UI_Avatar::UpdateAvatar);
     return cell;
 }

@@ -1,8 +1,7 @@
 #include "game/menu/profile/name_dialog.h"
 
 #include "engine/assets/assets.h"
-#include "engine/core/log.h"
-#include "game/app/ads/cas_ads_manager.h"
+#include "game/app/ads/rewarded_offer.h"
 #include "game/data/profile/profile_system.h"
 #include "game/menu/frame/menu_frame.h"
 
@@ -12,7 +11,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float FADE_SECONDS = 0.2f;
 constexpr size_t MAX_CHARACTERS = 24;
 
 }
@@ -58,13 +56,8 @@ void UI_ChangeNameMenu::Edit(std::string_view title, std::string_view value, boo
 
 void UI_ChangeNameMenu::Confirm() {
     if (!_isEditingId) return ChangeName();
-    CASAdsManager* ads = CASAdsManager::Instance();
-    if (!ads || !ads->IsRewardedReady()) {
-        return Log::Warning("Реклама еще не загрузилась, попробуйте через пару секунд.");
-    }
-    ads->ShowRewarded([menu = Handle(this)] {
-        if (menu) menu->ChangeID();
-    });
+    Ads::OfferRewarded(*this, &UI_ChangeNameMenu::ChangeID,
+                       "Реклама еще не загрузилась, попробуйте через пару секунд.");
 }
 
 void UI_ChangeNameMenu::ChangeName() {
@@ -78,11 +71,11 @@ void UI_ChangeNameMenu::ChangeID() {
 }
 
 void UI_ChangeNameMenu::OpenMenu() {
-    SwitcherManager::ShowObj(*_canvasGroup, GetObject(), FADE_SECONDS, true);
+    SwitcherManager::ShowDialog(*_canvasGroup);
 }
 
 void UI_ChangeNameMenu::CloseMenu() {
-    SwitcherManager::HideObj(*_canvasGroup, GetObject(), FADE_SECONDS, true);
+    SwitcherManager::HideDialog(*_canvasGroup);
 }
 
 }

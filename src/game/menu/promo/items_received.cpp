@@ -11,7 +11,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float FADE_SECONDS = 0.2f;
 constexpr int MAX_COLUMNS = 4;
 constexpr float LEAST_WIDTH = 600;
 constexpr float SIDE_MARGINS = 80;
@@ -32,7 +31,7 @@ void UI_MenuGetItem::RefreshUIitem(ItemList items) {
 }
 
 void UI_MenuGetItem::OpenMenu() {
-    SwitcherManager::ShowObj(*_canvasGroup, GetObject(), FADE_SECONDS, true);
+    SwitcherManager::ShowDialog(*_canvasGroup);
     TypeRare best = TypeRare::camon;
     for (const ItemPtr& item : _items) best = std::max(best, item->info().typeRare());
     const Color color = GetScene().GetContainer().Resolve<GameCaseDataConfig>().ColorOf(best);
@@ -42,7 +41,7 @@ void UI_MenuGetItem::OpenMenu() {
 }
 
 void UI_MenuGetItem::CloseMenu() {
-    SwitcherManager::HideObj(*_canvasGroup, GetObject(), FADE_SECONDS, true);
+    SwitcherManager::HideDialog(*_canvasGroup);
 }
 
 UI_MenuGetItem& UI_MenuGetItem::Build(Widget parent) {

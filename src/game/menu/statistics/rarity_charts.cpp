@@ -33,8 +33,9 @@ Chart BuildChart(Widget parent, std::string_view title, TypeRare lowest, const G
 
         const Widget line = UiKit::Row(legend, 8);
         UiKit::Box(line, catalog.ColorOf(rarity)).Rounded().Size(14);
-        UiKit::Caption(line, NameOf(rarity)).Flex();
-        chart.counts.push_back(UiKit::Caption(line, "0").Tint(Theme::TEXT));
+        UiKit::Caption(line, NameOf(rarity)).Width(116);
+        chart.counts.push_back(UiKit::Caption(line, "0").Tint(Theme::TEXT).Flex());
+        chart.counts.back()->style.minSize = 14;
     }
     chart.total = UiKit::Title(ring, "0").Size(112, 72).Centered();
     chart.total->style.minSize = Theme::CAPTION.size;

@@ -15,8 +15,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float WIND_UP_SAVING = 0.2f;  // the share of the durations that a full wind-up takes off
-constexpr float DIALOG_FADE_SECONDS = 0.2f;
+constexpr float WIND_UP_SAVING = 0.2f;   // the share of the durations that a full wind-up takes off
 constexpr double LEAST_TICK_GAP = 0.05;  // seconds; faster ticks blur into a buzz
 
 int SpokesPassed(float angle) {
@@ -46,9 +45,9 @@ bool ScrollingSpin::TryPay() {
         spinDataManager->ClaimReward();
         return true;
     }
-    if (_balance->TryRemoveGold(this, spinDataManager->CurrentType().price)) return true;
+    if (_balance->TryRemoveGold(this, spinDataManager->GetPriceSpin())) return true;
     Log::Info("Not enough gold");
-    SwitcherManager::ShowObj(*adsMenu, adsMenu->GetObject(), DIALOG_FADE_SECONDS, true);
+    SwitcherManager::ShowDialog(*adsMenu);
     return false;
 }
 
@@ -56,12 +55,11 @@ void ScrollingSpin::ChooseTargets() {
     const auto& sectors = spinDataManager->GetEnebleSectors();
     std::vector<TypeRare> rarities;
     for (const UI_SectroData* sector : sectors) rarities.push_back(sector->prize.typeRare);
-    const UI_SectroData& chosen = *sectors[WheelRules::ChooseSector(rarities, GetRandom().Value())];
+    _sector = sectors[WheelRules::ChooseSector(rarities, GetRandom().Value())];
     const int steps = GetRandom().Range(0, WheelRules::REST_POSITIONS);
     Log::Info("Random steps: {} - Angle: {}", steps, steps * WheelRules::REST_STEP);
-    _prize = chosen.prize;
-    _targets = WheelRules::TargetsFor(chosen.angleCenterSector, steps, coutSpin, coutArrow);
-    TurnArrow(-chosen.angleCenterSector);
+    _targets = WheelRules::TargetsFor(_sector->angleCenterSector, steps, coutSpin, coutArrow);
+    TurnArrow(-_sector->angleCenterSector);
 }
 
 void ScrollingSpin::OnUpdate() {
@@ -93,20 +91,21 @@ void ScrollingSpin::OnDisable() {
 void ScrollingSpin::Finish() {
     _state = State::Idle;
     CanvasGroup->interactable = ButtonSpin->interactable = true;
-    spinDataManager->spinPrewPanel->Refresh(_prize);
+    _sector->OnClick();
     AddReward();
 }
 
 void ScrollingSpin::AddReward() {
+    const WheelSector& prize = _sector->prize;
     const Sprite* fon = spinDataManager->config->FonItem;
-    if (_prize.itemInfo) {
+    if (prize.itemInfo) {
         // The panel offers to sell only what is already owned.
-        const ItemPtr item = std::make_shared<Item>(*_prize.itemInfo);
+        const ItemPtr item = std::make_shared<Item>(*prize.itemInfo);
         _inventory->TryAddItem(this, item);
         winItem->Refresh(item, nullptr, fon);
     } else {
-        _balance->TryAddGold(this, _prize.gold);
-        winItem->RefreshGold(_prize.gold, _prize.typeRare, fon);
+        _balance->TryAddGold(this, prize.gold);
+        winItem->RefreshGold(prize.gold, prize.typeRare, fon);
         UiKit::PlaySound(GetWorld(), "wheel-win");
     }
     winItem->Celebrate();

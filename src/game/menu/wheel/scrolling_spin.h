@@ -27,6 +27,7 @@ public:
     int coutArrow = 3;            // half-turns of the arrow; an even number points away from the prize
 
     void Construct(InventoryManager& inventory, BalanceManager& balance);
+    float WheelAngle() const { return _wheelZ; }
     bool IsBusy() const { return _state != State::Idle; }
 
     void OnPointerDown(const Engine::PointerData&) override;
@@ -51,7 +52,7 @@ private:
     BalanceManager* _balance = nullptr;
 
     State _state = State::Idle;
-    WheelSector _prize;
+    UI_SectroData* _sector = nullptr;  // chosen at the press
     WheelRules::Targets _targets{};
     float _holdAngle = 0;
     float _initialWheelZ = 0;

@@ -1,5 +1,7 @@
 #include "game/menu/wheel/spin_data_manager.h"
 
+#include <functional>
+
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "engine/storage/preferences.h"
@@ -17,8 +19,11 @@ void SpinDataManager::Construct(Preferences& preferences, WallClock& wallClock) 
 void SpinDataManager::OnCreate() {
     _lastFreeSpin = WheelRules::ParseTime(_preferences->GetString(WheelRules::LAST_FREE_SPIN_KEY));
     UpdateSectrors();
-    const int previewed = GetRandom().Range(0, static_cast<int>(sectorsDatas.size()));
-    spinPrewPanel->Refresh(sectorsDatas[static_cast<size_t>(previewed)]->prize);
+    for (UI_SectroData* sector : sectorsDatas) {
+        sector->OnClickSector.Listen(*spinPrewPanel, std::bind_front(&SpinPrewPanel::Refresh, spinPrewPanel));
+        sector->OnClickSectorGold.Listen(*spinPrewPanel, std::bind_front(&SpinPrewPanel::RefreshGold, spinPrewPanel));
+    }
+    sectorsDatas[static_cast<size_t>(GetRandom().Range(0, static_cast<int>(sectorsDatas.size())))]->OnClick();
 }
 
 WheelRules::UtcTime SpinDataManager::Now() const {
@@ -38,16 +43,20 @@ void SpinDataManager::UpdateRewardsState() {
     const auto coldown = round<Ticks>(duration<double, hours::period>(config->coldownTime));
     const Ticks remaining = _lastFreeSpin ? *_lastFreeSpin + coldown - Now() : Ticks::zero();
     _isFreeSpin = remaining <= Ticks::zero();
+    RefreshUI(remaining);
+    UpdateButtonsText();
+}
+
+void SpinDataManager::RefreshUI(Ticks remaining) {
     if (_isFreeSpin) {
         textTimeSpin->SetText("Бесплатно!");
     } else {
-        const hh_mm_ss left(remaining % days(1));
+        const std::chrono::hh_mm_ss left(remaining % std::chrono::days(1));
         textTimeSpin->Format("Бесплатный прокрут через {:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(),
                              left.seconds().count());
     }
     // Over the price of a dearer type, the word "free" would be a false promise.
     textTimeSpin->color = !_isFreeSpin ? Theme::MUTED : IsNextSpinFree() ? Theme::GOOD : Theme::CLEAR;
-    UpdateButtonsText();
 }
 
 void SpinDataManager::RefreshSecrtors(bool leftOrRight) {
@@ -58,12 +67,7 @@ void SpinDataManager::RefreshSecrtors(bool leftOrRight) {
 
 void SpinDataManager::UpdateSectrors() {
     const TypeSpin& type = CurrentType();
-    _enebleSectorsDatas.clear();
-    for (UI_SectroData* sector : sectorsDatas) {
-        const bool isEnabled = type.Enables(sector->prize.typeRare);
-        sector->SetSectorEnabled(isEnabled);
-        if (isEnabled) _enebleSectorsDatas.push_back(sector);
-    }
+    EnableSectors(type);
     nameSpinType->SetText(type.name);
     nameSpinType->color = spin->color = type.colorSpin;
     buttonSpin->color = type.colorButton;
@@ -71,10 +75,22 @@ void SpinDataManager::UpdateSectrors() {
     UpdateButtonsText();
 }
 
+void SpinDataManager::EnableSectors(const TypeSpin& type) {
+    _enebleSectorsDatas.clear();
+    for (UI_SectroData* sector : sectorsDatas) {
+        if (type.Enables(sector->prize.typeRare)) {
+            sector->EnableSector();
+            _enebleSectorsDatas.push_back(sector);
+        } else {
+            sector->DisableSector();
+        }
+    }
+}
+
 void SpinDataManager::UpdateButtonsText() {
     priceCoin->SetActive(!IsNextSpinFree());
     if (IsNextSpinFree()) return priceTextOnButton->SetText("Крутить бесплатно");
-    priceTextOnButton->Format("Крутить за {}", CurrentType().price);
+    priceTextOnButton->Format("Крутить за {}", GetPriceSpin());
 }
 
 }

@@ -34,6 +34,7 @@ public:
     const std::vector<UI_SectroData*>& GetEnebleSectors() const { return _enebleSectorsDatas; }
     // Only the first type is ever free.
     bool IsNextSpinFree() const { return _isFreeSpin && _currentTypeSpin == 0; }
+    int GetPriceSpin() const { return IsNextSpinFree() ? 0 : CurrentType().price; }
 
     // Uses the free spin up.
     void ClaimReward();
@@ -43,7 +44,9 @@ public:
 private:
     WheelRules::UtcTime Now() const;
     void UpdateRewardsState();
+    void RefreshUI(WheelRules::Ticks remaining);
     void UpdateSectrors();
+    void EnableSectors(const TypeSpin& type);
     void UpdateButtonsText();
 
     Engine::Preferences* _preferences = nullptr;

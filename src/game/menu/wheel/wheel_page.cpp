@@ -10,6 +10,7 @@
 #include "game/menu/frame/menu_frame.h"
 #include "game/menu/prize/celebration.h"
 #include "game/menu/prize/win_item.h"
+#include "game/menu/wheel/alpha_hit_test_filter.h"
 #include "game/menu/wheel/scrolling_spin.h"
 
 namespace Orvandel {
@@ -20,9 +21,10 @@ namespace {
 
 constexpr float SIDE_WIDTH = 500;
 constexpr float SPILL = 400;
-constexpr float FADE_SECONDS = 0.2f;
 
 // As the wheel's pictures are drawn.
+constexpr std::string_view WEDGE_PICTURE = "ui/wheel-sector";
+constexpr float PRIZE_SIZE = 128;
 constexpr float WHEEL_SIZE = 880;
 constexpr float SECTOR_WIDTH = 208;
 constexpr float SECTOR_RADIUS = 400;
@@ -35,7 +37,8 @@ constexpr float BULBS_IN_A_WAVE = 4;
 constexpr float IDLE_WAVES_PER_SECOND = 0.6f;
 constexpr float BUSY_WAVES_PER_SECOND = 2.5f;
 
-// Scales the wheel to the room that it has, runs light round its rim, and casts the rim's colour behind it.
+// Scales the wheel to the room that it has, keeps its prizes upright, runs light round its rim, and casts the rim's
+// colour behind it.
 class WheelShow final : public UiComponent {
 public:
     struct Bulb {
@@ -51,6 +54,12 @@ public:
     void Refresh(const UiPlacement& placement, float seconds) override {
         const float scale = std::min(placement.local.width, placement.local.height) / WHEEL_SIZE;
         mount->SetLocalScale({scale, scale, 1});
+
+        // Like the cabins of a big wheel: upside down, 500 would read as 005.
+        for (const UI_SectroData* sector : spin->spinDataManager->sectorsDatas) {
+            sector->contents->GetObject().SetLocalRotation(
+                Euler(0, 0, -spin->WheelAngle() - sector->angleCenterSector));
+        }
 
         _excitement = MoveTowards(_excitement, spin->IsBusy() ? 1.0f : 0.0f, 2 * seconds);
         rays->color = spin->spinDataManager->spin->color.WithAlpha(Lerp(0.55f, 1.0f, _excitement));
@@ -68,7 +77,7 @@ private:
 };
 
 UI_SectroData& BuildSector(Widget wheel, const WheelSector& prize, float angle, const GameCaseDataConfig& catalog) {
-    const auto wedge = UiKit::Picture(wheel, "ui/wheel-sector").Named("Sector").Size(SECTOR_WIDTH, SECTOR_RADIUS);
+    const auto wedge = UiKit::Picture(wheel, WEDGE_PICTURE).Named("Sector").Size(SECTOR_WIDTH, SECTOR_RADIUS);
     wedge.Pivot(Anchor::BOTTOM).GetObject().SetLocalRotation(Euler(0, 0, angle));
     auto& sector = wedge.Add<UI_SectroData>();
     sector.prize = prize;
@@ -79,13 +88,14 @@ UI_SectroData& BuildSector(Widget wheel, const WheelSector& prize, float angle, 
     sector.Button = UiKit::Clickable(wedge);
     sector.Button->disabledAlpha = 1;
 
-    const auto contents = UiKit::Group(wedge, "Prize");
+    const auto contents = UiKit::Group(wedge, "Prize").At(Anchor::TOP, 0, -28).Size(PRIZE_SIZE);
+    contents.Pivot(Anchor::CENTER)->GetRect().anchoredPosition.y -= PRIZE_SIZE / 2;
     sector.contents = contents;
     if (prize.itemInfo) {
-        UiKit::Picture(contents, prize.itemInfo->icon()).Size(132).At(Anchor::TOP, 0, -22);
+        UiKit::Picture(contents, prize.itemInfo->icon()).Fill();
     } else {
-        UiKit::Picture(contents, "ui/gold-prize").Size(100).At(Anchor::TOP, 0, -24);
-        UiKit::Number(contents, std::to_string(prize.gold)).FontSize(40).Outlined().At(Anchor::TOP, 0, -120);
+        UiKit::Picture(contents, "ui/gold-prize").Size(92).At(Anchor::TOP);
+        UiKit::Number(contents, std::to_string(prize.gold)).FontSize(40).Outlined().At(Anchor::BOTTOM);
     }
     return sector;
 }
@@ -99,10 +109,13 @@ void BuildWheel(Widget stage, SpinDataManager& data, ScrollingSpin& spin, const 
 
     const auto wheel = UiKit::Box(mount, Theme::GROUND, "Wheel").Rounded().Size(2 * BULB_RADIUS);
     spin.SpinUI = &wheel.GetObject();
+    // The corners of a wedge's rectangle lie over its neighbours.
+    const auto wedgePixels =
+        AlphaHitTestFilter::ReadPixels(*stage->GetWorld().Get<Assets>().GetSprite(WEDGE_PICTURE).texture);
     const auto& prizes = data.config->sectors;
     for (float place = 0; const WheelSector& prize : prizes) {
         UI_SectroData& sector = BuildSector(wheel, prize, 360 * place++ / static_cast<float>(prizes.size()), catalog);
-        sector.Button->Clicked.Listen(data, [&data, &prize] { data.spinPrewPanel->Refresh(prize); });
+        sector.GetObject().Add<AlphaHitTestFilter>().pixels = wedgePixels;
         data.sectorsDatas.push_back(&sector);
     }
     data.spin = UiKit::Picture(wheel, "ui/wheel-rim").Size(WHEEL_SIZE);
@@ -165,9 +178,8 @@ CanvasGroup& BuildNoGoldDialog(const MenuFrame& frame) {
     UiKit::Picture(dialog.body, "ui/gold-prize").Height(180);
     UiKit::Hint(dialog.body, "Продай лишних некстботов или дождись бесплатного прокрута.").Centered();
     BuildAdsButton(dialog.body, frame.dialogs, Currency::Gold);
-    BuildAdsButton(dialog.body, frame.dialogs, Currency::Silver);
     UiKit::PrimaryButton(dialog.actions, "Закрыть").OnClick([&group = *dialog.root] {
-        SwitcherManager::HideObj(group, group.GetObject(), FADE_SECONDS, true);
+        SwitcherManager::HideDialog(group);
     });
     return dialog.root;
 }

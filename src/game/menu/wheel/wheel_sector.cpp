@@ -10,27 +10,41 @@ constexpr float DISABLED_CONTENTS_ALPHA = 0.18f;
 
 }
 
-void UI_SectroData::SetSectorEnabled(bool isEnabled) {
-    Button->interactable = isEnabled;
-    Image->color = isEnabled ? colorEnable : colorDisable;
-    contents->alpha = isEnabled ? 1 : DISABLED_CONTENTS_ALPHA;
+void UI_SectroData::OnCreate() {
+    Button->Clicked.Listen(*this, [this] { OnClick(); });
 }
 
-bool UI_SectroData::IsRaycastLocationValid(Vec2 screenPosition) const {
-    const UiRect& rect = Image->GetRect();
-    const std::optional<Vec2> point = rect.ScreenToLocal(screenPosition);
-    return point && glm::length(*point) <= rect.Size().y &&
-           std::abs(std::atan2(point->x, point->y)) <= PI / WheelConfig::SECTOR_COUNT;
+void UI_SectroData::EnableSector() {
+    Button->interactable = true;
+    Image->color = colorEnable;
+    contents->alpha = 1;
 }
 
-void SpinPrewPanel::Refresh(const WheelSector& sector) {
-    const ItemInfo* item = sector.itemInfo;
-    icon->sprite = item ? item->icon() : goldSprite;
-    iconTwo->sprite = item ? item->iconTwo() : nullptr;
-    textName->SetText(item ? item->title() : "Gold");
-    rareText->SetText(NameOf(sector.typeRare));
-    accent->color = catalog->ColorOf(sector.typeRare);
-    rareText->color = Lerp(accent->color, Theme::WHITE, 0.4f);
+void UI_SectroData::DisableSector() {
+    Button->interactable = false;
+    Image->color = colorDisable;
+    contents->alpha = DISABLED_CONTENTS_ALPHA;
+}
+
+void UI_SectroData::OnClick() {
+    prize.itemInfo ? OnClickSector.Raise(*prize.itemInfo) : OnClickSectorGold.Raise(prize.typeRare);
+}
+
+void SpinPrewPanel::Refresh(const ItemInfo& itemInfo) {
+    Show(itemInfo.icon(), itemInfo.iconTwo(), itemInfo.title(), itemInfo.typeRare());
+}
+
+void SpinPrewPanel::RefreshGold(TypeRare typeRare) {
+    Show(goldSprite, nullptr, "Gold", typeRare);
+}
+
+void SpinPrewPanel::Show(const Sprite* face, const Sprite* secondFace, std::string_view name, TypeRare typeRare) {
+    icon->sprite = face;
+    iconTwo->sprite = secondFace;
+    textName->SetText(name);
+    rareText->SetText(NameOf(typeRare));
+    accent->color = catalog->ColorOf(typeRare);
+    rareText->color = Theme::Lightened(accent->color);
 }
 
 }

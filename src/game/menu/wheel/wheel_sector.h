@@ -6,9 +6,8 @@
 
 namespace Orvandel {
 
-// One wedge of the wheel, with its pivot at the hub. It takes presses only inside the wedge, not in the corners of
-// its rectangle, which lie over its neighbours.
-class UI_SectroData final : public Engine::Component, public Engine::IHitFilter {
+// One wedge of the wheel, with its pivot at the hub.
+class UI_SectroData final : public Engine::Component {
 public:
     WheelSector prize;
     Engine::Color colorEnable;
@@ -18,8 +17,14 @@ public:
     Engine::CanvasGroup* contents = nullptr;
     float angleCenterSector = 0;
 
-    void SetSectorEnabled(bool isEnabled);
-    bool IsRaycastLocationValid(Engine::Vec2 screenPosition) const override;
+    Engine::Event<const ItemInfo&> OnClickSector;
+    Engine::Event<TypeRare> OnClickSectorGold;
+
+    void EnableSector();
+    void DisableSector();
+    void OnClick();
+
+    void OnCreate() override;
 };
 
 // Shows what a tapped sector holds.
@@ -33,7 +38,11 @@ public:
     Engine::Text* rareText = nullptr;
     const Engine::Sprite* goldSprite = nullptr;
 
-    void Refresh(const WheelSector& sector);
+    void Refresh(const ItemInfo& itemInfo);
+    void RefreshGold(TypeRare typeRare);
+
+private:
+    void Show(const Engine::Sprite* face, const Engine::Sprite* secondFace, std::string_view name, TypeRare typeRare);
 };
 
 }
