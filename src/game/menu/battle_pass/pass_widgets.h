@@ -36,7 +36,7 @@ public:
     void Refresh(const RewardItem* freeRewardItem, const RewardItem* goldRewardItem, int lvl, bool isBuyGoldPass);
     void Unlock() { _lockImage->SetActive(false); }
     // The last level is reached, and nothing more will be announced.
-    void ShowFinished() { _caption->SetText("Батл-пасс пройден!"); }
+    void ShowFinished();
 
 private:
     struct Side {
@@ -44,6 +44,7 @@ private:
         Engine::Image* itemSprite = nullptr;
         Engine::Text* textLvl = nullptr;
         Engine::Text* textReward = nullptr;
+        Engine::Object* finished = nullptr;
     };
 
     static Side BuildSide(Widget row, bool isPremium);

@@ -5,7 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/app/ads/ads_platform_rules.h"
 #include "game/app/ads/rewarded_offer.h"
-#include "game/data/catalog/game_case_data_config.h"
+#include "game/data/game_content.h"
 #include "game/data/missions/task_manager.h"
 
 namespace Orvandel {
@@ -17,6 +17,15 @@ namespace {
 constexpr float PICTURE_SIZE = 88;
 constexpr float PICTURE_MARGIN = 16;
 
+const Sprite* PictureOf(const TaskInfo& task, const GameContent& content) {
+    const LootContainerConfig* container = nullptr;
+    if (task.TaskType == TaskType::OpenCase) container = FirstOfCollection(content.catalog.casesDatas, task.collection);
+    if (task.TaskType == TaskType::OpenBox) container = FirstOfCollection(content.catalog.boxesDatas, task.collection);
+    if (container) return container->icon();
+    const auto map = std::ranges::find(content.maps, task.mapScene, &GameMenuInfo::NameScene);
+    return map == content.maps.end() ? nullptr : map->DefaultMapIco();
+}
+
 }
 
 UI_Task_MissionObj& UI_Task_MissionObj::Build(Widget parent, const GameCaseDataConfig& catalog) {
@@ -24,7 +33,8 @@ UI_Task_MissionObj& UI_Task_MissionObj::Build(Widget parent, const GameCaseDataC
     auto& row = face.Add<UI_Task_MissionObj>();
     row._catalog = &catalog;
     row._face = face;
-    row._picture = UiKit::Picture(UiKit::Box(face, Theme::RAISED).Rounded(Theme::CORNER).Size(PICTURE_SIZE));
+    row._picture =
+        UiKit::Picture(UiKit::Box(face, Theme::RAISED).Rounded(Theme::CORNER).Size(PICTURE_SIZE)).Cropped().Rounded(12);
 
     const Widget lines = UiKit::Column(face, 6).Flex();
     row._textMission = UiKit::Label(lines).FontSize(26).Wrapped().Height(66);
@@ -62,18 +72,14 @@ void UI_Task_MissionObj::Refresh(TaskPtr taskInfo, TaskManager& taskManager) {
     if (_taskInfo->Progression >= _taskInfo->MaxProgression) MissionCompleet();
 }
 
-// The container that is to be opened, or else a sign for the kind of mission.
+// The container that is to be opened or the map that is to be played, or else a sign for the kind of mission.
 void UI_Task_MissionObj::ShowSubject() {
     const TaskType type = _taskInfo->TaskType;
-    const LootContainerConfig* container = nullptr;
-    if (type == TaskType::OpenCase) container = FirstOfCollection(_catalog->casesDatas, _taskInfo->collection);
-    if (type == TaskType::OpenBox) container = FirstOfCollection(_catalog->boxesDatas, _taskInfo->collection);
-    const char* sign = type == TaskType::Crafting      ? "icons/craft"
-                       : type == TaskType::GameRunTime ? "icons/clock"
-                                                       : "icons/missions";
-    _picture->sprite = container ? container->icon() : &GetWorld().Get<Assets>().GetSprite(sign);
+    const Sprite* subject = PictureOf(*_taskInfo, GetScene().GetContainer().Resolve<GameContent>());
+    const char* sign = type == TaskType::Crafting ? "icons/craft" : "icons/missions";
+    _picture->sprite = subject ? subject : &GetWorld().Get<Assets>().GetSprite(sign);
     _picture->color = type == TaskType::Crafting ? _catalog->ColorOf(_taskInfo->typeRare) : Theme::WHITE;
-    _picture->GetRect().Stretch(container ? 4 : 20);
+    _picture->GetRect().Stretch(subject ? 4 : 20);
 }
 
 void UI_Task_MissionObj::ShowProgress(int progress) {
