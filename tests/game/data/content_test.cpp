@@ -143,7 +143,7 @@ TEST_F(ShippedContent, AMistakeIsReportedWithItsFileLineAndKey) {
         {"catalog/boosts", "cooldown: ", "cooldown: -", "boosts[0].cooldown: -"},
         {"battle_pass", "intervalLvls: 10", "intervalLvls: 0", "intervalLvls: 0 is outside"},
         {"battle_pass", "items: [onion,", "items: [] #", "rewards[5].items: needs at least one"},
-        {"missions", "maxProgression: 4", "maxProgression: 2", "templates[0].maxProgression: 2 is outside"},
+        {"missions", "maxProgression: 6", "maxProgression: 2", "templates[0].maxProgression: 2 is outside"},
         {"missions", "Vegetables", "Italiano", "templates[0].collection: the shop has no such"},
         {"missions", "type: Crafting", "type: GameRunTime, map: moon, maxProgression: 60, text: a, addExp: 1} #",
          "templates[8].map: there is no map entry"},

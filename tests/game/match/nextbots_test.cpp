@@ -52,7 +52,10 @@ TEST(Nextbots, WalkRoundTheWallsOfEveryMapAndCatchAStandingPlayerWithinHalfAMinu
         ASSERT_TRUE(match.WaitUntil(isCaught, 30));
         EXPECT_EQ(wallsCrossed, 0);
         EXPECT_TRUE(match.Director().Catcher()->DislaikImage.IsActive());
-        EXPECT_TRUE(IsRoaring(*match.Director().Catcher()));
+        // In a crowd, voices that are just as near may leave the catcher none.
+        const auto voices =
+            std::ranges::count_if(match.Fleet().Alive(), [](const auto& bot) { return IsRoaring(*bot); });
+        EXPECT_TRUE(IsRoaring(*match.Director().Catcher()) || voices == NextbotVoiceRules::MaxVoices);
     }
 }
 

@@ -143,7 +143,7 @@ TEST(PassScreens, MarkWhatIsPaidAndDropEveryLockAtThePurchase) {
     EXPECT_EQ(game.GetLog().Count(Engine::Log::Level::Exception), 0);
 }
 
-TEST(Pass, CanBeFinishedWithThePoorestDrawOfMissionsAndNoAd) {
+TEST(ShippedMissions, FinishThePassEvenInThePoorestDrawAndWithoutAnAd) {
     MenuGame game({});
     const TaskConfig& missions = game.Get<TaskConfig>();
     const int least = std::ranges::min(missions.TaskInfos, {}, &TaskInfo::AddExp).AddExp;
