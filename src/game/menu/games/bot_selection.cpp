@@ -28,8 +28,7 @@ public:
         ring.Size(48).At(Anchor::TOP_LEFT, 16, -16);
         const auto mark = UiKit::Box(card.Root(), Theme::CLEAR, "Mark").Fill();
         mark.Rounded(Theme::PANEL_CORNER).Border(Theme::GOOD, 6);
-        const auto disc = UiKit::Box(mark, Theme::GOOD).Rounded().Size(48).At(Anchor::TOP_LEFT, 16, -16);
-        UiKit::Icon(disc, "check", 32).Tint(Theme::ON_ACTION);
+        UiKit::CheckMark(mark, 48).At(Anchor::TOP_LEFT, 16, -16);
         cell._selectedObject = &mark.GetObject();
         return UiKit::Clickable(card.Root()).OnClick(cell, &UI_ItemSelectItemInGame::ClikItem).GetRect();
     }

@@ -33,8 +33,7 @@ MapButton& MapButton::Build(Widget parent) {
 
     const auto selection = UiKit::Box(face, Theme::CLEAR, "Selection").Fill().Hidden();
     selection.Rounded(Theme::PANEL_CORNER).Border(Theme::GOOD, 6);
-    const auto disc = UiKit::Box(selection, Theme::GOOD).Rounded().Size(56).At(Anchor::TOP_LEFT, 20, -20);
-    UiKit::Icon(disc, "check", 36).Tint(Theme::ON_ACTION);
+    UiKit::CheckMark(selection, 56).At(Anchor::TOP_LEFT, 20, -20);
     tile._selection = &selection.GetObject();
 
     UiKit::Clickable(face).OnClick(tile, &MapButton::OnClickButton)->face =
