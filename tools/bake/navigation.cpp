@@ -67,6 +67,14 @@ void RemoveDeadGround(const MapSource& source, rcCompactHeightfield& field) {
     }
 }
 
+void MarkPlots(rcContext& context, const MapSource& source, rcCompactHeightfield& field) {
+    constexpr float HEIGHT = 1;
+    for (const Engine::MapMarker& tower : source.map.MarkersOfKind(Engine::MapMarkerKind::TOWER)) {
+        const Vec3 foot = tower.position - UP * (HEIGHT / 2);
+        rcMarkCylinderArea(&context, &foot.x, Engine::MAP_PLOT_RADIUS, HEIGHT, Engine::MAP_PLOT_AREA, field);
+    }
+}
+
 Owned<rcCompactHeightfield> FindWalkableGround(rcContext& context, const MapSource& source) {
     // Recast rounds a floor up to the next cell; starting just off the round figures keeps that to a centimetre.
     const Vec3 min = source.map.boundsMin - UP * 0.49f;
@@ -85,6 +93,7 @@ Owned<rcCompactHeightfield> FindWalkableGround(rcContext& context, const MapSour
     Require(rcBuildCompactHeightfield(&context, AGENT_HEIGHT, AGENT_CLIMB, *field, *ground));
     RemoveDeadGround(source, *ground);
     Require(rcErodeWalkableArea(&context, AGENT_RADIUS, *ground));
+    MarkPlots(context, source, *ground);
     Require(rcBuildDistanceField(&context, *ground));
     Require(rcBuildRegions(&context, *ground, 0, SMALLEST_ISLAND, SMALLEST_REGION));
     return ground;

@@ -97,6 +97,10 @@ struct MapMarker {
     Vec3 size{0};   // full extents of a volume; zero for a point
 };
 
+// The Detour area of the ground round each tower marker, which can be closed while something stands there.
+inline constexpr unsigned char MAP_PLOT_AREA = 1;
+inline constexpr float MAP_PLOT_RADIUS = 1.6f;  // metres
+
 struct MapData {
     std::vector<MapMaterial> materials;
     std::vector<MapVertex> vertices;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/assets/map_data.h"
+
 namespace Engine {
 namespace {
 
@@ -16,6 +18,10 @@ constexpr float GOAL_SEARCH_RADIUS = 50;   // metres
 constexpr float HEIGHT_SAMPLE_GAP = 1;     // metres along a path
 constexpr float CORNER_TOLERANCE = 0.01f;  // metres sideways that a dropped corner may stick out
 constexpr float SLOPE_TOLERANCE = 0.1f;    // the same for its height
+
+// Polygon flags.
+constexpr unsigned short OPEN = 1;
+constexpr unsigned short CLOSED = 2;
 
 struct MeshPoint {
     dtPolyRef polygon = 0;
@@ -91,6 +97,7 @@ NavMesh::NavMesh(std::span<const std::uint8_t> tile) : _detour(std::make_unique<
                           dtStatusSucceed(_detour->mesh.init(_detour->tile.data(), int(tile.size()), 0)) &&
                           dtStatusSucceed(_detour->query.init(&_detour->mesh, MAX_SEARCH_NODES));
     if (!isLoaded) throw std::runtime_error("The navigation mesh cannot be read.");
+    _detour->filter.setExcludeFlags(CLOSED);
 }
 
 NavMesh::~NavMesh() = default;
@@ -100,6 +107,20 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float radius) const {
     auto nearest = _detour->Nearest(point, std::min(radius, ON_MESH_RADIUS));
     if (!nearest && radius > ON_MESH_RADIUS) nearest = _detour->Nearest(point, radius);
     return nearest ? std::optional(nearest->position) : std::nullopt;
+}
+
+void NavMesh::SetPlotOpen(Vec3 center, bool isOpen) {
+    constexpr int MOST_POLYGONS = 128;
+    const Vec3 halfExtents(MAP_PLOT_RADIUS);
+    const dtQueryFilter everything;
+    std::array<dtPolyRef, MOST_POLYGONS> polygons;
+    int count = 0;
+    _detour->query.queryPolygons(&center.x, &halfExtents.x, &everything, polygons.data(), &count, MOST_POLYGONS);
+    for (const dtPolyRef polygon : std::span(polygons.data(), count)) {
+        unsigned char area = 0;
+        _detour->mesh.getPolyArea(polygon, &area);
+        if (area == MAP_PLOT_AREA) _detour->mesh.setPolyFlags(polygon, isOpen ? OPEN : CLOSED);
+    }
 }
 
 bool NavMesh::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const {

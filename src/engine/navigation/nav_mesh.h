@@ -47,6 +47,9 @@ public:
     // True for a partial path too, which is also what a goal off the mesh gives. False when the start is off the mesh.
     bool CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const;
 
+    // No query sees a closed plot (MAP_PLOT_AREA), so paths lead round it. Plots start open.
+    void SetPlotOpen(Vec3 center, bool isOpen);
+
 private:
     struct Detour;
     std::unique_ptr<Detour> _detour;

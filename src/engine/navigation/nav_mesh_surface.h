@@ -11,6 +11,7 @@ public:
     // `tile` is a baked map's `navMesh`, and is copied.
     explicit NavMeshSurface(std::span<const std::uint8_t> tile) : _mesh(tile) {}
 
+    NavMesh& Mesh() { return _mesh; }
     const NavMesh& Mesh() const { return _mesh; }
 
     // Every map is baked for the one kind of agent.

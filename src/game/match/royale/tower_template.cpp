@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_system.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/render/model.h"
 #include "game/app/scene_names.h"
@@ -95,6 +96,15 @@ void AddFeedback(Tower& tower, Object& structure, Vec3 middle) {
     });
 }
 
+// Bots follow the navigation mesh, and know nothing of colliders.
+void CloseGroundWhileItStands(Tower& tower) {
+    auto* surface = tower.GetScene().Find<NavMeshSurface>();
+    if (!surface) return;
+    const Vec3 foot = tower.GetObject().Position();
+    surface->Mesh().SetPlotOpen(foot, false);
+    tower.OnDestroyed.Listen(*surface, [surface, foot](Tower&) { surface->Mesh().SetPlotOpen(foot, true); });
+}
+
 void BuildTower(Object& root, int health, float headroom) {
     const float roomForMast = headroom - BASE_HEIGHT - HEAD_HEIGHT - ROOM_FOR_BAR;
     const int sections = std::clamp(static_cast<int>(roomForMast / MAST_SECTION_HEIGHT), 0, MOST_MAST_SECTIONS);
@@ -122,6 +132,7 @@ void BuildTower(Object& root, int health, float headroom) {
     auto& tower = root.Add<Tower>(health);
     tower.visual = visual;
     tower.healthFill = AddBar(visual);
+    CloseGroundWhileItStands(tower);
     AddFeedback(tower, structure, root.Position() + UP * (height / 2));
 }
 
