@@ -5,7 +5,8 @@
 
 namespace Vantor {
 
-void EnemyStats::OnStart() {
+// Not at its start: a bot shot dead in the frame in which it was made would walk on for ever.
+void EnemyStats::OnCreate() {
     auto& health = GetObject().Require<HealthManager>();
     auto& bot = GetObject().Require<Orvandel::EnemyManager>();
     const auto updateBar = [this, &health] { _healthBar.Show(health.Health(), health.maxHealth); };

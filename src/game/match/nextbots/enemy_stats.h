@@ -9,7 +9,7 @@ class EnemyStats : public Engine::Component {
 public:
     explicit EnemyStats(Orvandel::WorldBar& healthBar) : _healthBar(healthBar) {}
 
-    void OnStart() override;
+    void OnCreate() override;
 
 private:
     Orvandel::WorldBar& _healthBar;
