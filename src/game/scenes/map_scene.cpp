@@ -10,6 +10,7 @@
 #include "game/data/catalog/item.h"
 #include "game/data/game_content.h"
 #include "game/match/boost/get_boost.h"
+#include "game/match/modes/camera_player.h"
 #include "game/match/modes/modes_builder.h"
 #include "game/match/pause/match_pause_view.h"
 #include "game/match/royale/royale_hud_layout.h"
@@ -145,6 +146,7 @@ void BuildMapScene(Scene& scene, const std::shared_ptr<const MapData>& map) {
 
     const MapMarker spawn = map->MarkersOfKind(MapMarkerKind::PLAYER_SPAWN).at(0);
     const Player::PlayerRig rig = Player::BuildPlayerRig(scene, spawn.position, spawn.yaw);
+    rig.look.GetObject().Add<CameraPlayer>();
     const GameMode defaultMode = DefaultModeOf(*map);
     BuildGameModes(scene, *map, defaultMode);
 
