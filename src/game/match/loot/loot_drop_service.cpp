@@ -33,9 +33,13 @@ Vec3 LootDropService::PlaceFor(Vec3 botPosition) {
     const Vec3 player = _receiver.Position();
     const Vec3 pulled = LootDropRules::PullToward(botPosition, player, _settings.MaxDropDistanceFromPlayer);
     for (const Vec3 candidate : {Vec3(pulled.x, player.y, pulled.z), pulled}) {
-        if (Vec3 place; _nav.TrySnap(candidate, _settings.NavMeshSnapRadius, place)) return place;
+        if (Vec3 place; TrySnapToNavMesh(candidate, place)) return place;
     }
     return botPosition;
+}
+
+bool LootDropService::TrySnapToNavMesh(Vec3 point, Vec3& position) {
+    return _nav.TrySnap(point, _settings.NavMeshSnapRadius, position);
 }
 
 }

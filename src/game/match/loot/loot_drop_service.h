@@ -29,6 +29,7 @@ public:
 private:
     void OnBotKilled(const EnemyManager& bot);
     Engine::Vec3 PlaceFor(Engine::Vec3 botPosition);
+    bool TrySnapToNavMesh(Engine::Vec3 point, Engine::Vec3& position);
 
     NextBots::NextbotFleet& _fleet;
     NextBots::NavMeshQuery& _nav;

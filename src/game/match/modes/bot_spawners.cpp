@@ -34,7 +34,7 @@ void SpawnedBots::OnStart() {
 
 void SpawnerNextBotsShooter::OnStart() {
     _fleet->Configure(&_chaseSettings);
-    _kills = _fleet->OnBotKilledEvent.Subscribe([this](EnemyManager&) { ++_pendingRespawns; });
+    _kills = _fleet->OnBotKilledEvent.Subscribe([this](EnemyManager&) { OnBotKilled(); });
 
     std::size_t toSpawn = _session->SelectedBots().size();
     while (toSpawn > 0 && TrySpawnRandom()) --toSpawn;

@@ -42,6 +42,8 @@ public:
     void OnUpdate() override;
 
 private:
+    void OnBotKilled() { ++_pendingRespawns; }
+
     Engine::Subscription _kills;
     int _pendingRespawns = 0;
 };

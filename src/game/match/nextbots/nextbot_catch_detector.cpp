@@ -33,7 +33,7 @@ EnemyManager* NextbotCatchDetector::FirstInReach(const ChaseSettings& settings) 
 
 void NextbotCatchDetector::Catch(EnemyManager& bot, PlayerControllerManager& manager) {
     bot.ShowCatch();
-    Engine::Log::Info("[Nextbots] Игрок пойман");
+    Engine::Log::Info("{}", CAUGHT_LOG);
     manager.PlayerCaught(&bot);
 }
 

@@ -25,6 +25,8 @@ public:
     void Tick() override;
 
 private:
+    static constexpr const char* CAUGHT_LOG = "[Nextbots] Игрок пойман";
+
     EnemyManager* FirstInReach(const ChaseSettings& settings) const;
     static void Catch(EnemyManager& bot, PlayerControllerManager& manager);
     void Hit(EnemyManager& bot, PlayerControllerManager& manager, const ChaseSettings& settings);

@@ -44,14 +44,18 @@ Routine RoyaleManager::StartWaveAfter(float seconds) {
 void RoyaleManager::Watch(Tower& tower) {
     ++_towersTotal;
     _totalHealth += tower.MaxHealth();
-    tower.OnDamaged.Listen(*this, [this](int applied) {
-        _damageDealt += applied;
-        OnRewardChanged.Raise(CurrentSilver());
-    });
-    tower.OnDestroyed.Listen(*this, [this](Tower&) {
-        ++_towersDestroyed;
-        OnTowersChangedEvent.Raise(this);
-    });
+    tower.OnDamaged.Listen(*this, [this](int applied) { OnTowerDamaged(applied); });
+    tower.OnDestroyed.Listen(*this, [this](Tower&) { OnTowerDestroyed(); });
+}
+
+void RoyaleManager::OnTowerDamaged(int applied) {
+    _damageDealt += applied;
+    OnRewardChanged.Raise(CurrentSilver());
+}
+
+void RoyaleManager::OnTowerDestroyed() {
+    ++_towersDestroyed;
+    OnTowersChangedEvent.Raise(this);
 }
 
 }

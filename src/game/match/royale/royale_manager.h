@@ -37,6 +37,8 @@ private:
     Engine::Routine SetUp();
     Engine::Routine StartWaveAfter(float seconds);
     void Watch(Tower& tower);
+    void OnTowerDamaged(int applied);
+    void OnTowerDestroyed();
 
     RoyaleWaveSpawner& _spawner;
     Tuning _tuning;
