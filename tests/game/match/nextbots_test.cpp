@@ -1,3 +1,4 @@
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/visuals.h"
@@ -163,6 +164,13 @@ TEST(Nextbots, AKilledBotInShootComesBackFromThePoolAtFullHealth) {
     EXPECT_FLOAT_EQ(bar.FillAmount(), 1);
 }
 
+TEST(Nextbots, CanBeKilledInTheFrameInWhichTheyWereMade) {
+    BotMatch match(GameMode::Shoot, {101});
+    ASSERT_TRUE(match.Fleet().TrySpawn(nullptr, match.Bot().Item, Vec3(0)));
+    match.Kill(1);
+    EXPECT_EQ(match.AliveCount(), 1);
+}
+
 TEST(Nextbots, TheFleetHoldsNoMoreThanItsLimitAndNoneOnceStopped) {
     BotMatch match(GameMode::Run, std::vector<int>(20, 101));
     EXPECT_EQ(match.AliveCount(), match.Fleet().Settings()->MaxAlive);
@@ -192,6 +200,51 @@ TEST(Nextbots, AtMostTwoRoarAtOnceAndNoneFromOutOfEarshot) {
         ASSERT_FALSE(IsRoaring(match.Bot(4)));
     }
     EXPECT_EQ(most, 2);
+}
+
+TEST(Nextbots, AreHeardFromTheirSideFainterFromAfarAndNotInAPause) {
+    BotMatch match(GameMode::Run, {101});
+    const auto device = AudioDevice::OpenLoopback(match.driver.GetWorld());
+    match.PlaceBot(0, match.PlayerFeet() + FORWARD * 60.0f);
+    match.Start();
+    match.driver.Wait(3);
+    for (auto* source : match.GetScene().FindAll<AudioSource>()) source->Stop();
+
+    // The RMS of the left and the right channel.
+    const auto listen = [&](int frames) {
+        std::array<float, 2 * AudioDevice::LOOPBACK_RATE / 60> samples;
+        Vec2 sum(0);
+        for (int frame = 0; frame < frames; ++frame) {
+            match.driver.Step();
+            device->Render(samples);
+            for (std::size_t i = 0; i < samples.size(); ++i) sum[i % 2] += samples[i] * samples[i];
+        }
+        return glm::sqrt(sum / (frames * samples.size() / 2.0f));
+    };
+    const auto roarFrom = [&](Vec3 offset) {
+        match.Bot().GetObject().Require<NextbotVoice>().Silence();
+        listen(10);
+        match.PlaceBot(0, match.PlayerFeet() + offset);
+        match.Bot().Roar();
+        return listen(20);
+    };
+    listen(240);
+
+    const Vec2 right = roarFrom(RIGHT * 4.0f), left = roarFrom(RIGHT * -4.0f);
+    EXPECT_GT(right.y, 2 * right.x);
+    EXPECT_GT(left.x, 2 * left.y);
+    const float far = roarFrom(RIGHT * 25.0f).y;
+    EXPECT_LT(far, right.y / 2);
+    EXPECT_GT(far, right.y / 20);
+
+    // Longer than the roar, which goes on where it was.
+    roarFrom(RIGHT * 4.0f);
+    match.Tap(Key::Escape);
+    listen(120);
+    EXPECT_LT(listen(120).y, right.y / 1000);
+    match.Tap(Key::Escape);
+    const Vec2 resumed = listen(20);
+    EXPECT_GT(resumed.y, 2 * resumed.x);
 }
 
 TEST(Nextbots, FaceTheCameraAndShowTheirSecondIconToTheSouth) {

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "game/match/bot_match.h"
 #include "game/match/effects/world_bar.h"
+#include "game/match/loot/bullets.h"
 #include "game/match/loot/pickups.h"
 #include "game/match/royale/royale_manager.h"
 #include "game/match/royale/tower.h"
@@ -97,6 +98,70 @@ TEST(Royale, TowersPayForTheDamageThatTheyTookAndTheLastOneWins) {
     EXPECT_EQ(match.Director().Phase(), MatchPhase::Results);
     EXPECT_EQ(match.Director().Result().Reason, MatchEndReason::Won);
     EXPECT_EQ(match.Director().Result().Score, 1000);
+}
+
+TEST(Royale, BotsWalkRoundATowerUntilItFalls) {
+    for (const char* scene : {"Offices", "Courtyard", "Docks"}) {
+        BotMatch match(GameMode::Royale, {101}, scene);
+        match.Start();
+        match.Player().GrantInvulnerability(100);
+        ASSERT_TRUE(match.WaitUntil([&] { return match.AliveCount() > 0; }, 2));
+        for (Tower* tower : match.GetScene().FindAll<Tower>()) {
+            const Vec3 foot = tower->GetObject().Position();
+            SCOPED_TRACE(fmt::format("{} at {}, {}", scene, foot.x, foot.z));
+            const auto nearestPass = [&] {
+                match.PlacePlayer(foot + RIGHT * 1.3f);
+                match.PlaceBot(0, foot - RIGHT * 2.0f, 5);
+                float nearest = 2;
+                const auto hasArrived = [&] {
+                    nearest = std::min(nearest, glm::distance(match.BotFeet(), foot));
+                    return glm::distance(match.BotFeet(), match.PlayerFeet()) < 0.8f;
+                };
+                EXPECT_TRUE(match.WaitUntil(hasArrived, 3));
+                return nearest;
+            };
+            EXPECT_GT(nearestPass(), 1.1f);
+            if (match.Get<RoyaleManager>().TowersDestroyed() == 2) continue;
+            tower->Damage(100000);
+            EXPECT_LT(nearestPass(), 0.5f);
+        }
+    }
+}
+
+TEST(Royale, EveryWeaponHurtsABotThatHasWalkedIntoThePlayer) {
+    BotMatch match(GameMode::Royale, {101});
+    match.Start();
+    match.Player().GrantInvulnerability(100);
+    for (const int slot : {0, KNIFE_SLOT}) {
+        SCOPED_TRACE(slot);
+        match.Get<Vantor::ItemManager>().ActivateItem(slot);
+        match.driver.Wait(1.5);
+        const auto& health = match.Bot().GetObject().Require<Vantor::HealthManager>();
+        const int before = health.Health();
+        match.PlaceBot(0, match.PlayerFeet());
+        match.driver.SetKey(Key::MouseLeft, true);
+        EXPECT_TRUE(match.WaitUntil([&] { return health.Health() < before; }, 0.6));
+        match.driver.SetKey(Key::MouseLeft, false);
+    }
+}
+
+TEST(Loot, DecorativeBulletsVanishForAWhileAndGiveNothing) {
+    BotMatch match(GameMode::Shoot, {});
+    match.Start();
+    const int reserve = Reserve(match);
+    int effects = 0;
+    Bullets& bullets = match.GetScene().Instantiate("Bullets", nullptr, [&](Object& object) -> Bullets& {
+        object.SetPosition(match.PlayerFeet());
+        object.Add<SphereCollider>(1.0f).isTrigger = true;
+        return object.Add<Bullets>(object.CreateChild("Goods"));
+    });
+    bullets.pickupEffect = [&](Object&) { ++effects; };
+    match.driver.Wait(bullets.timeRespawn - 0.5);
+    EXPECT_FALSE(bullets.AllEffectsObject.IsActive());
+    match.driver.Wait(1);
+    EXPECT_TRUE(bullets.AllEffectsObject.IsActive());
+    EXPECT_EQ(effects, 1);
+    EXPECT_EQ(Reserve(match), reserve);
 }
 
 TEST(Loot, OnlyTheFirstBotOfAWaveIsSureToDropAndItsDropLandsNearThePlayer) {
