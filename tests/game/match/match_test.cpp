@@ -161,7 +161,16 @@ TEST(Match, SteadyPlayAllocatesNothing) {
         match.driver.SetKey(Key::S, true);
         match.driver.SetKey(Key::Space, true);
         if (mode == GameMode::Run) match.Tap(Key::E);
-        match.driver.Wait(10);
+        match.driver.Wait(1.5);
+        // The first wave outlives the auto-fire: a drop and a bigger wave are new objects.
+        if (mode == GameMode::Royale) {
+            for (const auto& bot : match.Get<NextbotFleet>().Alive()) {
+                auto& health = bot->GetObject().Require<Vantor::HealthManager>();
+                health.maxHealth = 100000;
+                health.RestoreHealth();
+            }
+        }
+        match.driver.Wait(8.5);
 
         ASSERT_EQ(match.Get<Boost::BoostChargeService>().IsReady(), mode != GameMode::Run);
         EXPECT_EQ(Testing::CountAllocations([&] { match.driver.Wait(5); }), 0u);
