@@ -9,14 +9,30 @@ in vec3 vNormal;
 in vec3 vFromEye;
 in vec3 vColor;
 in vec2 vFinish;
+in vec4 vGrain;
 out vec4 oColor;
+
+// Rounded waves of length 1, between -1 and 1.
+vec3 Waves(vec3 at) {
+    vec3 slope = abs(fract(at) * 2.0 - 1.0);
+    return slope * slope * (6.0 - 4.0 * slope) - 1.0;
+}
+
+// Waves bent by longer ones: wood when drawn out, wear or cloth when not. Too fine to be seen, it fades.
+float Grain(vec3 at) {
+    vec3 broad = Waves(at.yzx * 0.31 + at.zxy * 0.17);
+    vec3 fine = Waves(at + broad * 0.7);
+    float clarity = clamp(1.5 - 2.0 * dot(fwidth(at), vec3(1.0)), 0.0, 1.0);
+    return dot(fine, vec3(0.27 * clarity)) + 0.3 * broad.x * broad.y;
+}
 
 void main() {
     vec3 normal = normalize(vNormal);
     vec3 sight = normalize(vFromEye);
-    vec3 albedo = vColor * uColor.rgb;
+    float grain = 1.0 + vGrain.w * Grain(vGrain.xyz);
+    vec3 albedo = vColor * uColor.rgb * grain;
     float emission = vFinish.x;
-    float shine = vFinish.y;
+    float shine = vFinish.y * grain;
 
     vec3 hemisphere = mix(vec3(0.42, 0.39, 0.38), vec3(0.64, 0.67, 0.73), normal.y * 0.5 + 0.5);
     float facing = max(-dot(normal, sight), 0.0);

@@ -19,6 +19,8 @@ struct Finish {
     Color color;
     float emission = 0;
     float shine = 0.15f;
+    float grain = 0;
+    Vec3 grainSize{0.01f};
 };
 
 struct Context {
@@ -26,10 +28,16 @@ struct Context {
     std::function<const Model&(const ContentNode& name)> include;
 };
 
+Vec3 SizeOf(const ContentNode& oneOrThree) {
+    return oneOrThree.IsList() ? oneOrThree.AsVec3() : Vec3(oneOrThree.Float());
+}
+
 void ReadFinish(const ContentNode& node, Finish& finish) {
     node.Read("color", finish.color);
     node.Read("emission", finish.emission, 0, 1);
     node.Read("shine", finish.shine, 0, 1);
+    node.Read("grain", finish.grain, 0, 1);
+    if (const ContentNode size = node["grainSize"]) finish.grainSize = glm::max(SizeOf(size), SMALLEST);
 }
 
 Finish FinishOf(const ContentNode& node, const Context& context) {
@@ -50,7 +58,7 @@ Vec3 VectorOr(const ContentNode& node, Vec3 fallback) {
 Vec3 ScaleOf(const ContentNode& node) {
     const ContentNode written = node["scale"];
     if (!written) return Vec3(1);
-    const Vec3 scale = written.IsList() ? written.AsVec3() : Vec3(written.Float());
+    const Vec3 scale = SizeOf(written);
     if (scale.x * scale.y * scale.z == 0) written.Fail("a scale cannot be 0");
     return scale;
 }
@@ -60,6 +68,22 @@ std::vector<Vec2> PointsOf(const ContentNode& list, std::size_t least) {
     for (const ContentNode& point : list.Items()) points.push_back(point.AsVec2());
     if (points.size() < least) list.Fail(fmt::format("at least {} points are needed", least));
     return points;
+}
+
+Shape ReadBlend(const ContentNode& node) {
+    constexpr float FINEST_CELL = 0.002f;
+    std::vector<Shapes::Limb> limbs;
+    for (const ContentNode& written : node["blend"].Items()) {
+        Shapes::Limb& limb = limbs.emplace_back();
+        for (const ContentNode& ball : written.Items()) {
+            const auto numbers = ball.Items();
+            if (numbers.size() != 4) ball.Fail("expected [x, y, z, radius]");
+            limb.emplace_back(numbers[0].Float(), numbers[1].Float(), numbers[2].Float(), numbers[3].Float(SMALLEST));
+        }
+        if (limb.size() < 2) written.Fail("at least 2 balls are needed");
+    }
+    if (limbs.empty()) node["blend"].Fail("at least one limb is needed");
+    return Shapes::Blend(limbs, node["softness"].Float(SMALLEST), node["cell"].Float(FINEST_CELL));
 }
 
 // Turns the y axis, on which round shapes stand, to a direction.
@@ -80,6 +104,7 @@ Shape ReadSolid(const ContentNode& node, Mat4& pose) {
         pose = ComposeMatrix(Vec3(0), StandAlong(direction), Vec3(1));
     }
 
+    if (node["blend"]) return ReadBlend(node);
     if (const ContentNode size = node["box"]) return Shapes::Box(glm::abs(size.AsVec3()), bevel);
     if (const ContentNode radius = node["sphere"]) {
         return Shapes::Capsule(radius.Float(SMALLEST), radius.Float(SMALLEST), 0, sides);
@@ -90,7 +115,7 @@ Shape ReadSolid(const ContentNode& node, Mat4& pose) {
     }
 
     const bool isCapsule = static_cast<bool>(node["capsule"]);
-    if (!isCapsule && !node["cylinder"]) node.Fail("expected a box, sphere, cylinder, capsule, lathe or outline");
+    if (!isCapsule && !node["cylinder"]) node.Fail("expected a box, sphere, cylinder, capsule, lathe, outline or blend");
     const float radius = node[isCapsule ? "capsule" : "cylinder"].Float(0);
     float endRadius = radius;
     node.Read("endRadius", endRadius, 0, ANY);
@@ -110,9 +135,10 @@ void Append(Mesh& mesh, const Shape& shape, const Mat4& pose, const Finish& fini
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(pose)));
     for (const Shape::Vertex& vertex : shape.vertices) {
-        mesh.vertices.push_back({Vec3(pose * Vec4(vertex.position, 1)), glm::normalize(normals * vertex.normal),
-                                 Vec3(finish.color.r, finish.color.g, finish.color.b),
-                                 Vec2(finish.emission, finish.shine)});
+        const Vec3 position = pose * Vec4(vertex.position, 1);
+        mesh.vertices.push_back({position, glm::normalize(normals * vertex.normal),
+                                 Vec3(finish.color.r, finish.color.g, finish.color.b) * vertex.shade,
+                                 Vec2(finish.emission, finish.shine), Vec4(position / finish.grainSize, finish.grain)});
     }
     for (const std::uint32_t index : shape.indices) mesh.indices.push_back(first + index);
     if (glm::determinant(normals) < 0) {
@@ -140,9 +166,10 @@ void AddShape(Mesh& mesh, const ContentNode& node, const Context& context) {
     }
 }
 
-std::shared_ptr<const Mesh> ReadMesh(const ContentNode& shapes, const Context& context) {
+std::shared_ptr<const Mesh> ReadMesh(const ContentNode& body, const Context& context) {
     auto mesh = std::make_shared<Mesh>();
-    for (const ContentNode& shape : shapes.Items()) AddShape(*mesh, shape, context);
+    body.Read("isWindow", mesh->isWindow);
+    for (const ContentNode& shape : body["shapes"].Items()) AddShape(*mesh, shape, context);
     if (mesh->indices.empty()) return nullptr;
 
     Vec3 min(ANY), max(-ANY);
@@ -161,7 +188,7 @@ Model ReadBody(const ContentNode& node, const Context& context) {
         if (node["shapes"]) node["shapes"].Fail("a part that takes another model has no shapes of its own");
         model = context.include(name);
     } else {
-        model.mesh = ReadMesh(node["shapes"], context);
+        model.mesh = ReadMesh(node, context);
     }
     for (const ContentNode& written : node["parts"].Items()) {
         Model& part = model.parts.emplace_back(ReadBody(written, context));

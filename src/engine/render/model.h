@@ -20,6 +20,7 @@ struct Mesh : Trackable {
         Vec3 normal{0};
         Vec3 color{1};
         Vec2 finish{0};  // emission, shine
+        Vec4 grain{0};   // its place in the pattern, and how strong that is
     };
 
     std::vector<Vertex> vertices;
@@ -28,6 +29,9 @@ struct Mesh : Trackable {
     // A sphere round all of it.
     Vec3 center{0};
     float radius = 0;
+
+    // Unseen, and hides the models behind it: on an overlay camera the world shows through.
+    bool isWindow = false;
 };
 
 struct Model {

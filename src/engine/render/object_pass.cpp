@@ -52,7 +52,8 @@ const GlMesh& ObjectPass::Load(const Mesh& mesh) {
         const std::initializer_list<VertexAttribute> attributes = {{3, offsetof(Vertex, position)},
                                                                    {3, offsetof(Vertex, normal)},
                                                                    {3, offsetof(Vertex, color)},
-                                                                   {2, offsetof(Vertex, finish)}};
+                                                                   {2, offsetof(Vertex, finish)},
+{4, offsetof(Vertex, grain)}};
         loaded.buffers.emplace(attributes, sizeof(Vertex));
         loaded.buffers->SetVertices(mesh.vertices);
         loaded.buffers->SetIndices(mesh.indices);
@@ -85,7 +86,9 @@ void ObjectPass::See(const View& view, const Mat4& pose, const Material& materia
     const Vec3 center = pose * Vec4(mesh ? mesh->center : Vec3(0), 1);
     const float radius = mesh ? mesh->radius * std::max({scale.x, scale.y, scale.z}) : glm::length(Vec2(scale)) / 2;
     if (!view.SeesSphere(center, radius)) return;
-    _seen.push_back({glm::distance(center, view.eye), _seen.size(), pose, center, &material, mesh});
+    // Meshes are drawn from near to far, and a window before all that it hides.
+    const float distance = mesh && mesh->isWindow ? -1 : glm::distance(center, view.eye);
+    _seen.push_back({distance, _seen.size(), pose, center, &material, mesh});
 }
 
 void ObjectPass::DrawMeshes(const View& view) {
@@ -103,7 +106,9 @@ void ObjectPass::DrawMeshes(const View& view) {
         _solid.Set(seen.pose, *seen.material, view.LightAt(seen.center, seen.material->lighting));
         glUniformMatrix3fv(_solid.normalMatrix, 1, GL_FALSE, &normals[0].x);
         glFrontFace(glm::determinant(normals) > 0 ? GL_CW : GL_CCW);
+        if (seen.mesh->isWindow) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         Load(*seen.mesh).Draw();
+        if (seen.mesh->isWindow) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     glFrontFace(GL_CW);
 }

@@ -13,6 +13,7 @@ struct Shape {
     struct Vertex {
         Vec3 position;
         Vec3 normal;
+        float shade = 1;  // less in a crease
     };
 
     std::vector<Vertex> vertices;
@@ -32,6 +33,12 @@ Shape Lathe(std::span<const Vec2> profile, int sides);
 // Gives a width along x to an outline of (z, y) points: a thing as seen from its side. The outline may be concave
 // and may run either way round, but must not cross itself.
 Shape Extrusion(std::span<const Vec2> outline, float width, float bevel);
+
+// A run of balls, (x, y, z, radius), each joined to the next.
+using Limb = std::vector<Vec4>;
+// One skin over all the limbs, where they lie: a hand, a sleeve. Those within `softness` of each other flow together.
+// `cell` is the length of a triangle's side; halving it makes four times as many.
+Shape Blend(std::span<const Limb> limbs, float softness, float cell);
 
 }
 

@@ -146,6 +146,13 @@ TEST_F(Rendering, ASecondCameraDrawsItsLayerOverAWallThatHidesItFromTheFirst) {
     EXPECT_THAT(Seen({0.8f, 0, 2}), Is(RED));
     EXPECT_THAT(Seen({3, 0, 4}), Is(BLACK));
     EXPECT_EQ(Camera::Main(world), camera.Get());
+
+    // Its centre is beyond the cube's, and its face before it.
+    const Model lens = world.Get<Models>().Read(ContentNode::Parse("{isWindow: true, shapes: [{box: [0.3, 0.3, 6]}]}"));
+    AddModel(At({0, 0, 6}), lens).SetLayerRecursively(3);
+    Draw();
+    EXPECT_THAT(Seen({0, 0, 5}), Is(RED));
+    EXPECT_THAT(Seen({0.4f, 0, 4.5f}), Is(GREEN));
 }
 
 TEST_F(Rendering, AMirroredModelShowsItsOutsideAndAnInactiveOneNothing) {

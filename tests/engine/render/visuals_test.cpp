@@ -37,6 +37,7 @@ TEST(Models, EverySolidIsClosedFacesOutwardAndLiesWhereItIsPut) {
         {"capsule: 1, from: [0, 0, 0], to: [0, -2, 0], sides: 64", 10 * PI / 3, {0, -1, 0}},
         {"lathe: [[0, 0], [1, 0], [1, 2], [0, 2]], axis: x, sides: 64", 2 * PI, {1, 0, 0}},
         {"outline: [[0, 0], [0, 2], [1, 2], [1, 1], [4, 1], [4, 0]], width: 2", 10, {0, 1, 2}},
+        {"blend: [[[0, 0, 0, 1], [0, 1, 0, 1], [0, 2, 0, 1]]], softness: 0.1, cell: 0.1", 10 * PI / 3, {0, 1, 0}},
     };
     World world;
     for (const auto& c : cases) {
