@@ -104,8 +104,11 @@ GameMode DefaultModeOf(const MapData& map) {
     return static_cast<GameMode>(found - GAME_MODE_NAMES.begin());
 }
 
-int StartingSlotOf(const MapData& map) {
-    return ContentNode::Parse(map.Property("startingWeaponSlot", "1"), "startingWeaponSlot").Int();
+int StartingSlotOf(Scene& scene, const MapData& map) {
+    const auto& session = scene.GetContainer().Resolve<Session::GameSessionService>();
+    const GameMode mode = session.HasSelectedMap() ? session.SelectedMap()->GameMode() : DefaultModeOf(map);
+    const std::string key = "startingWeaponSlot";
+    return ContentNode::Parse(map.Property(key + std::string(NameOf(mode)), map.Property(key, "1")), key).Int();
 }
 
 // Null for a map that the menu does not offer.
@@ -129,7 +132,7 @@ void BuildHud(Scene& scene, const Player::PlayerRig& rig, const MapData& map) {
                            {.hud = MatchHudVisibilityView::Build(canvas, "Player"),
                             .switchIcon = Player::Input::BuildTouchHud(scene).weaponIcon,
                             .defaultMode = DefaultModeOf(map),
-                            .startingSlot = StartingSlotOf(map)});
+                            .startingSlot = StartingSlotOf(scene, map)});
 }
 
 void BuildScreens(Scene& scene, GameMode defaultMode) {

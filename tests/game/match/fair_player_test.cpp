@@ -17,7 +17,7 @@ using namespace Engine;
 using Testing::BotMatch;
 
 // Plays the royale mode with the keys and the mouse, and not very well: he turns slowly, his aim wanders, and he
-// never hops, boosts or changes his gun.
+// never hops, boosts or changes one gun for another.
 class FairPlayer {
 public:
     explicit FairPlayer(BotMatch& match)
@@ -130,6 +130,8 @@ class RoyaleMap : public testing::TestWithParam<const char*> {};
 TEST_P(RoyaleMap, CanBeWonByAFairPlayerWithTheAmmunitionOnOffer) {
     BotMatch match(GameMode::Royale, {101, 102, 103}, GetParam());
     match.Start();
+    const auto& weapon = match.Get<Vantor::ItemManager>().CurrentItem()->Require<Vantor::WeaponStats>();
+    if (weapon.weaponItem->weaponType == Vantor::WeaponType::melee) match.driver.Send(WheelEvent{1});  // the rifle
     FairPlayer player(match);
     const auto isOver = [&] {
         player.PlayFrame();

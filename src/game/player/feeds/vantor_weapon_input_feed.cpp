@@ -5,6 +5,7 @@
 #include "game/vantor/input_manager.h"
 #include "game/vantor/items/first_person_aim.h"
 #include "game/vantor/items/item_manager.h"
+#include "game/vantor/items/melee.h"
 
 namespace Orvandel::Games::Player {
 
@@ -85,7 +86,13 @@ void VantorWeaponInputFeed::SendAim(ButtonEdge edge) {
 }
 
 bool VantorWeaponInputFeed::IsOnTarget() const {
-    return _itemManager->cameraRayCast && _itemManager->cameraRayCast->damageableDetected;
+    const Vantor::CameraRayCast* ray = _itemManager->cameraRayCast;
+    if (!ray || !ray->damageableDetected) return false;
+
+    // A blade swings once a press: a trigger held from afar would swallow every press until the target arrived.
+    const Engine::Object* item = _itemManager->CurrentItem();
+    const auto* blade = item ? item->Get<Vantor::Melee>() : nullptr;
+    return !blade || blade->CanStrike(ray->hit.point);
 }
 
 bool VantorWeaponInputFeed::IsActiveWeaponAiming() const {

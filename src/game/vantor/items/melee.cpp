@@ -61,6 +61,14 @@ void Melee::Fire() {
     if (GetObject().IsActive()) fireMelee = true;
 }
 
+bool Melee::CanStrike(Vec3 point) const {
+    return !fireMelee && glm::distance(point, SwingCenter()) <= SWING_RADIUS;
+}
+
+Vec3 Melee::SwingCenter() const {
+    return GetObject().Position() + GetObject().Forward() * REACH;
+}
+
 void Melee::UpdateWeaponUI() {
     const FPItemInfoUI& panel = _itemManager->UIReference->WeaponPanel();
     panel.itemIcon->sprite = _weaponItem->itemIcon;
@@ -98,8 +106,7 @@ void Melee::FireMelee() {
 }
 
 void Melee::CheckTarget() {
-    const Vec3 forward = GetObject().Forward();
-    const Vec3 center = GetObject().Position() + forward * REACH;
+    const Vec3 center = SwingCenter();
     std::array<Collider*, MOST_COLLIDERS_HIT> buffer;
     bool hasHit = false;
     for (const Collider* collider : GetWorld().Get<Physics>().OverlapSphere(center, SWING_RADIUS, buffer)) {
@@ -107,7 +114,7 @@ void Melee::CheckTarget() {
         if (target) target->Damage(_weaponItem->weaponDamage);
         hasHit |= target != nullptr;
     }
-    if (hasHit) _impact->Play(center, -forward, true);
+    if (hasHit) _impact->Play(center, -GetObject().Forward(), true);
 }
 
 }

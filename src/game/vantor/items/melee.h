@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -21,6 +22,9 @@ public:
 
     void Fire();
 
+    // Whether a swing could begin now, and would reach the point.
+    bool CanStrike(Engine::Vec3 point) const;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
@@ -36,6 +40,7 @@ private:
     void FireTimer();
     void FireMelee();
     void CheckTarget();
+    Engine::Vec3 SwingCenter() const;
 
     ItemManager* _itemManager = nullptr;
     WeaponStats* _weaponStats = nullptr;
