@@ -115,7 +115,8 @@ Shape ReadSolid(const ContentNode& node, Mat4& pose) {
     }
 
     const bool isCapsule = static_cast<bool>(node["capsule"]);
-    if (!isCapsule && !node["cylinder"]) node.Fail("expected a box, sphere, cylinder, capsule, lathe, outline or blend");
+    if (!isCapsule && !node["cylinder"])
+        node.Fail("expected a box, sphere, cylinder, capsule, lathe, outline or blend");
     const float radius = node[isCapsule ? "capsule" : "cylinder"].Float(0);
     float endRadius = radius;
     node.Read("endRadius", endRadius, 0, ANY);

@@ -53,7 +53,7 @@ const GlMesh& ObjectPass::Load(const Mesh& mesh) {
                                                                    {3, offsetof(Vertex, normal)},
                                                                    {3, offsetof(Vertex, color)},
                                                                    {2, offsetof(Vertex, finish)},
-{4, offsetof(Vertex, grain)}};
+                                                                   {4, offsetof(Vertex, grain)}};
         loaded.buffers.emplace(attributes, sizeof(Vertex));
         loaded.buffers->SetVertices(mesh.vertices);
         loaded.buffers->SetIndices(mesh.indices);

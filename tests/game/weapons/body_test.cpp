@@ -6,6 +6,7 @@
 #include "game/vantor/items/gun.h"
 #include "game/vantor/movement/air_modules.h"
 #include "game/vantor/movement/collisions.h"
+#include "game/vantor/movement/damage_manager.h"
 #include "game/vantor/movement/default_movement.h"
 #include "game/vantor/movement/ground_modules.h"
 #include "game/vantor/movement/player_helpers.h"

@@ -3,6 +3,7 @@
 #include "firing_range.h"
 #include "game/player/weapons/weapon_switch_service.h"
 #include "game/vantor/hud/weapon_hud.h"
+#include "game/vantor/input_manager.h"
 #include "game/vantor/items/arm_motion.h"
 #include "game/vantor/items/first_person_aim.h"
 #include "game/vantor/items/gun.h"
@@ -109,6 +110,15 @@ TEST(Loadout, EveryMatchStartsWithTheSameAmmunition) {
     EXPECT_EQ(range.Stats().Reserve(), reserve);
 }
 
+TEST(Loadout, AMapMayNameAWeaponForEachMode) {
+    for (const auto& [mode, slot] : {std::pair{GameMode::Shoot, SNIPER}, {GameMode::Royale, KNIFE}}) {
+        Testing::PlayedMatch match;
+        match.Open(mode, {}, "Docks");
+        match.Start();
+        EXPECT_EQ(match.Get<ItemManager>().CurrentItemIndex(), slot);
+    }
+}
+
 TEST(Loadout, ARunnerIsUnarmed) {
     FiringRange range(GameMode::Run);
     for (const Key key : {Key::Q, Key::MouseLeft}) range.Tap(key);
@@ -153,7 +163,6 @@ TEST(Aiming, EndsInEveryWayAndLeavesNothingBehind) {
     };
     FiringRange range;
     ItemManager& rig = range.Rig();
-    const LayerMask arms = rig.secondaryCamera->cullingMask;
     const float wide = FieldOfViewOf(range);
     const auto turnOfAFlick = [&] {
         const float before = range.Look().Yaw();
@@ -175,7 +184,6 @@ TEST(Aiming, EndsInEveryWayAndLeavesNothingBehind) {
         EXPECT_NEAR(turnOfAFlick(), usualTurn * aim.aimSensitivityMultiplier, 1e-3f);
         EXPECT_FALSE(rig.UIReference->crosshair->IsActive());
         EXPECT_TRUE(rig.playerController->defaultMovement->forceWalkSpeed);
-        EXPECT_EQ(rig.secondaryCamera->cullingMask, 0u);
 
         c.end(range);
         range.driver.Wait(0.8);
@@ -184,7 +192,6 @@ TEST(Aiming, EndsInEveryWayAndLeavesNothingBehind) {
         EXPECT_TRUE(rig.UIReference->crosshair->IsActive());
         EXPECT_FALSE(rig.playerController->defaultMovement->forceWalkSpeed);
         EXPECT_FALSE(rig.firstPersonItemHeadbob->aiming);
-        EXPECT_EQ(rig.secondaryCamera->cullingMask, arms);
         range.driver.SetKey(Key::MouseRight, false);
         range.driver.Wait(2);
     }
@@ -202,6 +209,19 @@ TEST(Knife, StrikesAllWithinReachOnceForEachPress) {
     EXPECT_EQ(left.hits.size(), 2u);
     EXPECT_EQ(right.hits.size(), 2u);
     EXPECT_TRUE(far.hits.empty());
+}
+
+TEST(Knife, WithAutoFireWaitsForTheTargetAndThenKeepsStriking) {
+    FiringRange range;
+    range.Settings().TrySetAutoFire(nullptr, true);
+    range.Take(KNIFE);
+    Dummy& dummy = range.AddDummy({0, 0, 6});
+    range.driver.Wait(1);
+    EXPECT_FALSE(range.Rig().inputManager->fire);
+
+    dummy.GetObject().SetPosition(dummy.GetObject().Position() - FORWARD * 4.0f);
+    range.driver.Wait(range.Weapon().timeBetweenShots * 3);
+    EXPECT_EQ(dummy.hits.size(), 3u);
 }
 
 TEST(AimAssist, PullsTowardAMarkedTargetOnlyOnAPhoneAndOnlyOnRequest) {

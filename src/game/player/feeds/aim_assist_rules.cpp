@@ -11,8 +11,8 @@ Vec2 AimAssistRules::ToLookDegrees(Vec2 additionalRot, float fixedDeltaTime) {
 }
 
 float AimAssistRules::FrameFraction(float fractionAt60, float deltaTime) {
-    if (fractionAt60 <= 0 || deltaTime <= 0) return 0;
-    return Engine::Clamp01(1 - std::pow(1 - std::min(fractionAt60, 1.0f), REFERENCE_FRAME_RATE * deltaTime));
+    if (fractionAt60 <= 0 || deltaTime <= 0) return NO_PULL;
+    return Engine::Clamp01(1 - std::pow(1 - std::min(fractionAt60, FULL_PULL), REFERENCE_FRAME_RATE * deltaTime));
 }
 
 float AimAssistRules::SensitivityScale(float vantorMultiplier) {

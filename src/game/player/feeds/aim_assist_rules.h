@@ -9,6 +9,8 @@ namespace AimAssistRules {
 inline constexpr float SWAY_SMOOTHING = 25;
 inline constexpr float REFERENCE_FRAME_RATE = 60;
 inline constexpr float UNSET_SCALE = 1;
+inline constexpr float NO_PULL = 0;
+inline constexpr float FULL_PULL = 1;
 
 // The package's steps of one frame, as (yaw, pitch).
 Engine::Vec2 ToLookDegrees(Engine::Vec2 additionalRot, float fixedDeltaTime);

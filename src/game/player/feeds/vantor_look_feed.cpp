@@ -29,6 +29,7 @@ void VantorLookFeed::OnEnable() {
 }
 
 void VantorLookFeed::OnLateUpdate() {
+    if (!_input) return;
     _input->SetAimSensitivityScale(AimAssistRules::SensitivityScale(_cameraLook.sensitivityMultiplier));
     if (IsAimAssistApplied()) ApplyAimAssist();
     _fieldOfView.additionalFOV = _look.FovBoostDegrees();

@@ -1,8 +1,8 @@
 #include "game/player/feeds/vantor_motion_feed.h"
 
 #include "game/vantor/items/arm_motion.h"
+#include "game/vantor/movement/damage_manager.h"
 #include "game/vantor/movement/default_movement.h"
-#include "game/vantor/movement/player_helpers.h"
 #include "game/vantor/sound/sfx_manager.h"
 
 namespace Orvandel::Games::Player {

@@ -33,7 +33,7 @@ public:
     void Construct(const PlayerMovementSettings& settings) { _settings = &settings; }
 
     bool IsWalkForced() const;
-    float FiringMoveScale() const { return _settings->FiringMoveScale; }
+    float FiringMoveScale() const { return _settings ? _settings->FiringMoveScale : FiringWalkRules::FULL_SPEED; }
 
     void Prepare(MotorFrame& frame) override;
     void Apply(MotorFrame& frame) override;

@@ -90,7 +90,7 @@ private:
         item.reloadDuration = node["reloadDuration"].Float(0, 3);
         item.aimAssistStrength = node["aimAssistStrength"].Float(0, 50);
         item.holdAds = true;  // both aim modes end an aim with the input's release
-        node.Read("scope", item.sniper);
+        node.Read("sniper", item.sniper);
         item.trail = ReadTrail(node["trail"]);
 
         if (std::ranges::count(weapon.model.parts, "Muzzle", &Model::name) == 0) {

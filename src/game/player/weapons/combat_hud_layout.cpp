@@ -12,9 +12,6 @@ using Engine::Vec2;
 
 constexpr int OVERLAY_SORT_ORDER = Input::TOUCH_HUD_SORT_ORDER - 1;
 constexpr float MARGIN = 32;
-constexpr Color SCOPE_BLACK = Color::Hex(0x030406);
-constexpr float LENS_SIZE = 1000;
-constexpr float BEYOND_ANY_SCREEN = 4400;
 const Vec2 FOUR_WAYS[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 // A bar that runs outward from the centre.
@@ -27,29 +24,12 @@ ImageWidget Spoke(Widget parent, Color color, Vec2 way, float from, float to, fl
 Widget Crosshair(Widget parent) {
     const Widget crosshair = parent.Child("Crosshair");
     for (const Vec2 way : FOUR_WAYS) {
-        Spoke(crosshair, Theme::SHADOW, way, 8, 26, 8).Rounded(3);
-        Spoke(crosshair, Theme::WHITE, way, 10, 24, 4);
+        Spoke(crosshair, Theme::SHADOW, way, 11, 32, 9).Rounded(3);
+        Spoke(crosshair, Theme::WHITE, way, 13.5f, 29.5f, 4);
     }
-    UiKit::Box(crosshair, Theme::SHADOW).Size(8).Rounded();
+    UiKit::Box(crosshair, Theme::SHADOW).Size(9).Rounded();
     UiKit::Box(crosshair, Theme::WHITE).Size(4);
     return crosshair;
-}
-
-Widget ScopeLens(Widget parent) {
-    const Widget lens = parent.Child("Scope").Hidden();
-    const float radius = LENS_SIZE / 2;
-    for (const Vec2 way : FOUR_WAYS) {
-        Spoke(lens, SCOPE_BLACK, way, 8, radius, 2);
-        Spoke(lens, SCOPE_BLACK, way, radius / 2, radius, 8);
-        for (float at = 50; at < radius / 2; at += 50) Spoke(lens, SCOPE_BLACK, way, at - 1, at + 1, 16);
-    }
-    UiKit::Box(lens, Theme::DANGER).Size(6).Rounded();
-    UiKit::Picture(lens, "ui/scope-rim").Size(LENS_SIZE + 8);
-    UiKit::Box(lens, Theme::CLEAR)
-        .Size(BEYOND_ANY_SCREEN)
-        .Rounded()
-        .Border(SCOPE_BLACK, BEYOND_ANY_SCREEN / 2 - radius);
-    return lens;
 }
 
 ImageWidget Plate(Widget parent, std::string name) {
@@ -57,18 +37,21 @@ ImageWidget Plate(Widget parent, std::string name) {
 }
 
 Vantor::FPItemInfoUI& WeaponPanel(Widget parent, bool isDesktop) {
-    const auto plate = Plate(parent, "Weapon Panel").Size(400, 112);
+    const auto plate = Plate(parent, "Weapon Panel").Height(112).FitWidth().Row(0, {12, 0});
     // On a touch screen the bottom belongs to the thumbs.
     isDesktop ? plate.At(Anchor::BOTTOM_LEFT, MARGIN, MARGIN) : plate.At(Anchor::TOP_LEFT, MARGIN, -MARGIN - 80);
     plate.GetObject().SetTag(Tags::WEAPON_INFO_UI);
 
     auto& panel = plate.Add<Vantor::FPItemInfoUI>();
-    panel.itemIcon = UiKit::Picture(plate).Size(152, 64).At(Anchor::TOP_LEFT, 20, -8).Tint(Theme::TEXT);
-    panel.itemName = UiKit::Caption(plate).Size(168, 32).At(Anchor::BOTTOM_LEFT, 12, 8).Centered().Tint(Theme::SILVER);
-    panel.ammunitionCount = UiKit::Number(plate).FontSize(64).Size(104, 88).At(Anchor::RIGHT, -108).RightAligned();
-    panel.ammunitionIcon = UiKit::Picture(plate).Size(32).At(Anchor::RIGHT, -40, 20).Tint(Theme::ACTION);
-    panel.totalAmmunition =
-        UiKit::Number(plate).Size(80, 40).At(Anchor::RIGHT, -16, -18).Centered().Tint(Theme::SILVER);
+    const Widget item = plate.Child("Item").Size(168, 112);
+    panel.itemIcon = UiKit::Picture(item).Size(152, 64).At(Anchor::TOP, 0, -8).Tint(Theme::TEXT);
+    panel.itemName = UiKit::Caption(item).Size(168, 32).At(Anchor::BOTTOM, 0, 8).Centered().Tint(Theme::SILVER);
+
+    // A blade switches the ammunition's icon off: the numbers go with it, and the plate closes up.
+    const auto ammunition = UiKit::Picture(plate).Size(208, 32).Tint(Theme::ACTION);
+    panel.ammunitionIcon = ammunition;
+    panel.ammunitionCount = UiKit::Number(ammunition).FontSize(64).Size(84, 88).At(Anchor::LEFT, -4).RightAligned();
+    panel.totalAmmunition = UiKit::Number(ammunition).Size(80, 40).At(Anchor::RIGHT).Tint(Theme::SILVER);
     return panel;
 }
 
@@ -91,7 +74,6 @@ void DamageFlash(Widget parent, const Engine::AnimatorController& animations) {
 
 CombatHud BuildCombatHud(Widget parent, const Engine::AnimatorController& damageFlash, bool isDesktop) {
     const Widget overlay = UiKit::Canvas(parent.GetObject().GetScene(), "Combat Overlay", OVERLAY_SORT_ORDER);
-    const Widget lens = ScopeLens(overlay);
     DamageFlash(overlay, damageFlash);
 
     // Falls hurt an unarmed player too.
@@ -99,7 +81,7 @@ CombatHud BuildCombatHud(Widget parent, const Engine::AnimatorController& damage
 
     const Widget root = parent.Child("Combat HUD").Fill().Hidden();
     const Widget safe = UiKit::SafeArea(root);
-    return {root.GetObject(), Crosshair(root).GetObject(), WeaponPanel(safe, isDesktop), lens.GetObject()};
+    return {root.GetObject(), Crosshair(root).GetObject(), WeaponPanel(safe, isDesktop)};
 }
 
 }

@@ -10,11 +10,10 @@ struct CombatHud {
     Engine::Object& root;  // what only an armed player sees
     Engine::Object& crosshair;
     Vantor::FPItemInfoUI& weaponPanel;
-    Engine::Object& scopeLens;
 };
 
 // The crosshair, the weapon panel and the health bar go under `parent`, which must cover the screen; the damage
-// flash and the scope get a canvas of their own, under all else.
+// flash gets a canvas of its own, under all else.
 CombatHud BuildCombatHud(Widget parent, const Engine::AnimatorController& damageFlash, bool isDesktop);
 
 }

@@ -14,7 +14,6 @@
 #include "game/vantor/camera/aim_assist.h"
 #include "game/vantor/camera/camera_look.h"
 #include "game/vantor/camera/camera_ray_cast.h"
-#include "game/vantor/hud/scope_view.h"
 #include "game/vantor/input_manager.h"
 #include "game/vantor/items/arm_motion.h"
 #include "game/vantor/items/first_person_aim.h"
@@ -24,6 +23,7 @@
 #include "game/vantor/items/weapon_stats.h"
 #include "game/vantor/movement/air_modules.h"
 #include "game/vantor/movement/collisions.h"
+#include "game/vantor/movement/damage_manager.h"
 #include "game/vantor/movement/default_movement.h"
 #include "game/vantor/movement/ground_modules.h"
 #include "game/vantor/movement/player_helpers.h"
@@ -37,6 +37,7 @@ using namespace Vantor;
 
 constexpr float ARMS_NEAR_CLIP = 0.02f;
 constexpr float ARMS_FAR_CLIP = 40;  // beyond the end of a bullet's trail
+const Vec3 FLASH_LIGHT{0.9f, 0.55f, 0.15f};
 
 template <class T>
 T& AddDisabled(Object& object) {
@@ -118,7 +119,15 @@ Object& AddSway(Object& slot, const WeaponRigSettings& settings) {
     return sway.GetObject();
 }
 
-void AddWeapon(ItemManager& rig, const HeldWeapon& weapon, const WeaponRigSettings& settings, Object& scopeLens) {
+// The clip's "flash" is how much the muzzle lights up the weapon and the hands.
+void LightByFlash(Object& model, Animator& animator) {
+    animator.BindValue("flash", [parts = model.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)](float flash) {
+        const Vec3 light = 1.0f + FLASH_LIGHT * flash;
+        for (MeshRenderer* part : parts) part->material.color = {light.r, light.g, light.b};
+    });
+}
+
+void AddWeapon(ItemManager& rig, const HeldWeapon& weapon, const WeaponRigSettings& settings) {
     const WeaponObject& item = weapon.item;
     for (const AudioClip* clip : {item.fireSFX, item.reloadSFX, item.aimSFX, item.cancelAimSFX, item.drawSFX}) {
         rig.audioSource->Preload(clip);
@@ -143,7 +152,6 @@ void AddWeapon(ItemManager& rig, const HeldWeapon& weapon, const WeaponRigSettin
     aim.aimFieldOfView = weapon.aimFieldOfView;
     aim.aimSensitivityMultiplier = weapon.aimSensitivityMultiplier;
     aim.aimTransitionDuration = settings.aimTransitionDuration;
-    if (item.sniper) slot.Add<ScopeView>(aim, scopeLens);
 
     if (item.weaponType == WeaponType::melee) {
         aim.holdAim = true;  // nothing would ever end a blade's aim
@@ -152,10 +160,11 @@ void AddWeapon(ItemManager& rig, const HeldWeapon& weapon, const WeaponRigSettin
     }
     auto& gun = slot.Add<Gun>();
     gun.gunAnimator = &animator;
+    LightByFlash(model, animator);
     gun.MuzzleFlash = &muzzle->Add<ParticleSystem>(weapon.muzzleFlash);
 }
 
-ItemManager& AddHeldItems(Camera& camera, const Arsenal& arsenal, Object& scopeLens) {
+ItemManager& AddHeldItems(Camera& camera, const Arsenal& arsenal) {
     Object& arms = camera.GetObject().CreateChild("Arms");
     arms.SetLayer(Layers::FPS_ARMS);
     arms.Add<Animator>(arsenal.armAnimations);
@@ -168,7 +177,7 @@ ItemManager& AddHeldItems(Camera& camera, const Arsenal& arsenal, Object& scopeL
     rig.itemSwitchAnimation = arsenal.rig.switchCurve;
     rig.switchThreshhold = arsenal.rig.switchThreshold;
     slots.Add<MatchAmmoLoadout>(arsenal.inventory, rig);
-    for (const HeldWeapon& weapon : arsenal.weapons) AddWeapon(rig, weapon, arsenal.rig, scopeLens);
+    for (const HeldWeapon& weapon : arsenal.weapons) AddWeapon(rig, weapon, arsenal.rig);
     return rig;
 }
 
@@ -203,7 +212,7 @@ void BuildWeaponRig(Scene& scene, const PlayerRig& player, const WeaponRigSetup&
     AddMovementState(body, arsenal.body);
     AddFallDamageAndSounds(body, arsenal.body);
     AddCameraAids(camera.GetObject(), arsenal.rig);
-    ItemManager& rig = AddHeldItems(camera, arsenal, hud.scopeLens);
+    ItemManager& rig = AddHeldItems(camera, arsenal);
     HideWhenCaught(body, rig);
 
     auto& loadout = rig.GetObject().Add<PlayerLoadout>();

@@ -39,6 +39,7 @@ void Gun::OnEnable() {
     _itemManager->aimAssist->strength = _weaponItem->aimAssistStrength;
     _itemManager->audioSource->PlayOneShot(_weaponItem->drawSFX);
     gunAnimator->Play("Idle");
+    SetPose(Pose::Idle);
     reload = false;
     weaponStats->currentReloadTime = _weaponItem->reloadDuration;
 
@@ -76,10 +77,11 @@ void Gun::OnUpdate() {
 
 void Gun::SpawnBulletTrails(int number) {
     while (number-- > 0) {
-        _trails.push_back(GetScene().Instantiate("Bullet Trail", nullptr, [this](Object& trail) {
+        trailsFade.push_back(GetScene().Instantiate("Bullet Trail", nullptr, [this](Object& trail) {
             _weaponItem->trail(trail);
             return trail.Get<TrailFaide>();
         }));
+        lineRenderers.push_back(trailsFade.back()->GetObject().Get<LineRenderer>());
     }
 }
 
@@ -140,11 +142,11 @@ void Gun::PlayFireSFX() {
 }
 
 void Gun::ShowBulletTrail() {
-    TrailFaide& trail = *_trails[_trailCycle++ % _trails.size()];
-    auto& line = trail.GetObject().Require<LineRenderer>();
-    line.start = GetObject().Position();
-    line.end = GetObject().Parent()->Position() + GetObject().Forward() * TRAIL_LENGTH;
-    trail.SetAlpha(1);
+    trailEnd = GetObject().Parent()->Position() + GetObject().Forward() * TRAIL_LENGTH;
+    if (TrailCycle >= std::ssize(trailsFade)) TrailCycle = 0;
+    lineRenderers[TrailCycle]->start = GetObject().Position();
+    lineRenderers[TrailCycle]->end = trailEnd;
+    trailsFade[TrailCycle++]->SetAlpha(1);
 }
 
 void Gun::ShowBulletImpact() {

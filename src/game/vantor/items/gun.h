@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Animator;
+class LineRenderer;
 class ParticleSystem;
 }
 
@@ -26,6 +27,10 @@ public:
     Engine::ParticleSystem* MuzzleFlash = nullptr;
     WeaponStats* weaponStats = nullptr;
     bool reload = false;
+    Engine::Vec3 trailEnd{0};
+    int TrailCycle = 0;  // the next trail to use
+    std::vector<Engine::Handle<Engine::LineRenderer>> lineRenderers;
+    std::vector<Engine::Handle<TrailFaide>> trailsFade;
 
     void ReloadWeapon();
     void ResetLandTimer();
@@ -57,8 +62,6 @@ private:
     FirstPersonAim* _firstPersonAim = nullptr;
     const WeaponObject* _weaponItem = nullptr;
     Engine::Handle<HitImpact> _bulletImpact;
-    std::vector<Engine::Handle<TrailFaide>> _trails;
-    std::size_t _trailCycle = 0;
     float _landTimer = 0;
     bool _isWeaponUiStale = true;
     int _shownAmmo = -1;

@@ -1,9 +1,9 @@
 #include "game/vantor/movement/player_helpers.h"
 
+#include "engine/core/clock.h"
 #include "engine/physics/character_controller.h"
 #include "game/vantor/health/health_manager.h"
 #include "game/vantor/movement/air_modules.h"
-#include "game/vantor/movement/collisions.h"
 #include "game/vantor/movement/default_movement.h"
 #include "game/vantor/movement/ground_modules.h"
 
@@ -14,27 +14,6 @@ using namespace Engine;
 namespace {
 constexpr float REFERENCE_BELOW_TOP = 0.1f;
 constexpr float REFERENCE_EASING = 25;
-}
-
-void DamageManager::OnStart() {
-    GetObject().Require<Collisions>().onFall.Listen(*this, [this](float height) { FallDamagePlayer(height); });
-}
-
-void DamageManager::OnLateUpdate() {
-    if (_liftStartHeight && GetObject().Require<Collisions>().isGrounded) _liftStartHeight.reset();
-}
-
-void DamageManager::ExcuseLift() {
-    if (!_liftStartHeight) _liftStartHeight = GetObject().Position().y;
-}
-
-bool DamageManager::IsHarmful(float fallHeight) const {
-    if (_liftStartHeight) fallHeight = std::min(fallHeight, *_liftStartHeight - GetObject().Position().y);
-    return fallHeight >= static_cast<float>(fallDamageHeightThreshold);
-}
-
-void DamageManager::FallDamagePlayer(float fallHeight) {
-    if (IsHarmful(fallHeight)) GetObject().Require<HealthManager>().Damage(fallDamage);
 }
 
 void SetCameraReferencePosition::OnUpdate() {
