@@ -4,6 +4,13 @@
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// What the OpenGL driver keeps in its globals would read as leaked once it is unloaded, so it never is.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Orvandel::Tools {
 namespace {
 

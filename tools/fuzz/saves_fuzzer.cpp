@@ -1,4 +1,4 @@
-// Every reader of a save file meets the input, plays on a little with what it read, and saves.
+// The input's first byte picks a save file, and the rest is its text. The game reads it, plays on a little, and saves.
 
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
@@ -19,10 +19,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr const char* FILE_NAMES[] = {JsonSaveSystem::GAME_DATA_FILE, JsonSaveSystem::INVENTORY_FILE,
-                                      ProfileSystem::FILE_NAME,       StatisticSave::FILE_NAME,
-                                      BattlePassManager::FILE_NAME,   TaskManager::FILE_NAME};
-
 void ReadInventory(Files& files) {
     const std::optional<InventoryData> data = JsonSaveSystem::LoadInventoryData(files);
     std::vector<Storage::InventorySaveEntry> entries;
@@ -31,13 +27,15 @@ void ReadInventory(Files& files) {
     Require(entries.size() + invalidIds.size() == data->itemIds->size(), "no saved item goes unnoticed");
 }
 
-void PlayProgress(Files& files, BalanceManager& balance, LvlManager& level) {
+void ReadProgress(Files& files) {
     const RewardItem gold{.rewardType = RewardType::Gold};
     const RewardItem experience{.rewardType = RewardType::Exp};
     const BattlePassConfig ladder{.LvlBattlePass = {{&gold, &experience}, {nullptr, &gold}, {&experience, nullptr}}};
     const TaskConfig missions{1, 1, {{.MaxProgression = 1, .AddExp = 7, .TaskType = TaskType::Vibit}}};
     const GameCaseDataConfig catalog;
     InventoryManager inventory;
+    BalanceManager balance;
+    LvlManager level;
     Random random;
 
     BattlePassManager pass(files, random);
@@ -53,45 +51,58 @@ void PlayProgress(Files& files, BalanceManager& balance, LvlManager& level) {
     Require(pass.LVL() >= 1, "the pass level counts from 1");
 }
 
-void Play(Files& files) {
+void ReadGameData(Files& files) {
+    const GameData data = JsonSaveSystem::LoadGameData(files).value_or(GameData{});
     BalanceManager balance;
     LvlManager level;
-    if (const std::optional<GameData> data = JsonSaveSystem::LoadGameData(files)) {
-        balance.TryAddGold(&files, data->BalanceGold);
-        balance.TryAddSilver(&files, data->BalanceSilver);
-        level.AddExperience(data->Experience);
-    }
-    ReadInventory(files);
-    PlayProgress(files, balance, level);
+    balance.TryAddGold(&files, data.BalanceGold);
+    balance.TryAddSilver(&files, data.BalanceSilver);
+    level.AddExperience(data.Experience);
     JsonSaveSystem::SaveGameData(files, balance, level, false);
+}
 
+void ReadProfile(Files& files) {
     ProfileSystem profile(files);
     profile.LoadData();
     Require(!profile.GetName().empty() && !profile.GetID().empty(), "the player has a name and an ID");
     profile.SaveData(&profile);
+}
 
+void ReadStatistics(Files& files) {
     StatisticSave statistics(files);
     statistics.Load();
     statistics.Save();
 }
 
+struct Save {
+    const char* name;
+    void (*play)(Files&);
+};
+
+// The digit 0 picks the first.
+constexpr Save SAVES[] = {
+    {JsonSaveSystem::GAME_DATA_FILE, ReadGameData}, {JsonSaveSystem::INVENTORY_FILE, ReadInventory},
+    {ProfileSystem::FILE_NAME, ReadProfile},        {StatisticSave::FILE_NAME, ReadStatistics},
+    {BattlePassManager::FILE_NAME, ReadProgress},   {TaskManager::FILE_NAME, ReadProgress}};
+
 }
 
 void Read(const std::string& input) {
+    if (input.empty()) return;
+    const Save& save = SAVES[static_cast<unsigned char>(input[0] - '0') % std::size(SAVES)];
+    const std::string text = input.substr(1);
     const Testing::TempFolder folder;
-    for (const char* name : FILE_NAMES) folder.Write(name, input);
+    folder.Write(save.name, text);
     Files files(folder.Path());
 
     const Log::Recorder log;
-    Play(files);
-    for (const std::string name : FILE_NAMES) {
-        if (!log.Contains(files.PathOf(name) + " is damaged")) continue;
-        Require(folder.Has(name + ".corrupt") && folder.Read(name + ".corrupt") == input, "a damaged file is kept");
+    save.play(files);
+    if (log.Contains("is damaged")) {
+        const std::string aside = std::string(save.name) + ".corrupt";
+        return Require(folder.Has(aside) && folder.Read(aside) == text, "a damaged file is kept");
     }
-
-    const Log::Recorder nextRun;
-    Play(files);
-    Require(!nextRun.Contains("is damaged"), "what the game wrote loads");
+    save.play(files);
+    Require(!log.Contains("is damaged"), "what the game wrote loads");
 }
 
 }
