@@ -81,7 +81,7 @@ void GoHome(GameDriver& game) {
             game.SetKey(Key::Escape, false);
         }
     }
-    throw PlayFailure("there is no way from this screen to the home page:\n" + game.Dump());
+    throw PlayFailure("there is no way from this screen to the home page");
 }
 
 void OpenFirstContainer(GameDriver& game) {
@@ -110,7 +110,9 @@ void StartMatch(GameDriver& game, int entry, int chasers) {
     OpenPage(game, "Games");
     // Coming from another game clears the choice of map; the tab of the current one is switched off.
     const std::size_t other = (gameIndex + 1) % games.size();
-    if (!game.IsVisible(games[other].gameMenu.front()->DescriptionGame())) game.Click("#GameTab", other);
+    std::vector<UiSighting> tabs = InspectUi(game.GetWorld());
+    std::erase_if(tabs, [](const UiSighting& each) { return each.name != "GameTab"; });
+    if (tabs.at(other).isReachable) game.Click("#GameTab", other);
     game.Click("#GameTab", gameIndex);
     game.Click("#MapTile", entry / games.size() % games[gameIndex].gameMenu.size());
     game.Click("#PlayButton");

@@ -69,6 +69,8 @@ public:
         for (const std::string& map : _maps) fmt::print("played {}\n", map);
     }
 
+    std::string Dump() { return _game.Dump(); }
+
 private:
     void Begin() {
         _game.GetWorld().Get<InstantNetwork>();
@@ -123,7 +125,11 @@ void CheckRandomInput(const Options& options) {
     launch.game.promoUrl = promoServer.Url();
 
     Sitting sitting(options, launch);
-    sitting.Play(options.count);
+    try {
+        sitting.Play(options.count);
+    } catch (const PlayFailure& failure) {
+        throw PlayFailure(fmt::format("{}\nOn screen:\n{}", failure.what(), sitting.Dump()));
+    }
     sitting.Report();
 }
 
