@@ -9,6 +9,11 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The leak check misreads glibc's thread-local blocks of loaded libraries now and then, and crashes on them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace Orvandel::Tools {
