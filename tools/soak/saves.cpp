@@ -64,6 +64,13 @@ void WriteSaves(const Testing::TempFolder& folder, Fortune fortune) {
     }
 }
 
+void WriteHoard(const Testing::TempFolder& folder, int count) {
+    const std::vector<int> kinds = ListRichInventory();
+    std::vector<int> owned(count);
+    for (std::size_t index = 0; index < owned.size(); ++index) owned[index] = kinds[index % kinds.size()];
+    WriteInventory(folder, owned);
+}
+
 std::map<std::string, std::string> ReadFolder(const Testing::TempFolder& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {

@@ -1,5 +1,7 @@
 #include "engine/platform/application.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 #include <thread>
 
@@ -28,9 +30,21 @@ constexpr double VSYNC_HEADROOM = 1.05;
 // A phone held sideways, with its notch on the left and its gesture bar below.
 constexpr Rect PHONE_SAFE_SHARE{0.04f, 0.02f, 0.945f, 0.98f};
 
+// Left to itself, glibc moves picture-sized blocks into its heaps, one for each decoding thread, and keeps their room
+// after they are freed. With a fixed threshold they go back to the system.
+void TuneAllocator() {
+#ifdef __GLIBC__
+    constexpr int OWN_MAPPING_BYTES = 256 << 10;
+    constexpr int SPARE_HEAP_BYTES = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+    mallopt(M_TRIM_THRESHOLD, SPARE_HEAP_BYTES);
+#endif
+}
+
 }
 
 Application::Application(const ApplicationOptions& options) : _windowOptions(options.window), _world(options.seed) {
+    TuneAllocator();
     Platform& platform = _world.Get<Platform>();
     platform.kind = options.platform;
     _windowOptions.isMouseAFinger = platform.IsMobile();

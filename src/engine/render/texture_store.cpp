@@ -155,6 +155,8 @@ void TextureStore::DropDead() {
 
 void TextureStore::KeepOnly(std::span<const Texture* const> used) {
     DropDead();
+    std::erase_if(_queue,
+                  [&](const Queued& queued) { return std::ranges::find(used, queued.source.Get()) == used.end(); });
     std::erase_if(_entries, [&](const auto& pair) {
         return !pair.first->isRendered && std::ranges::find(used, pair.first) == used.end();
     });

@@ -8,6 +8,9 @@ namespace {
 // How many batches back a quad looks for its material.
 constexpr size_t MERGE_REACH = 16;
 
+// Batches change places as things show and hide, so each has room for the longest of a match.
+constexpr size_t USUAL_QUADS = 128;
+
 uint8_t ToByte(float value) {
     return static_cast<uint8_t>(Clamp01(value) * UINT8_MAX + 0.5f);
 }
@@ -40,7 +43,7 @@ void DrawList::Begin(const UiMaterial& material, Rect bounds) {
         }
         if (!IsEmpty(Intersection(batch.bounds, bounds))) break;
     }
-    if (_count == _batches.size()) _batches.emplace_back();
+    if (_count == _batches.size()) _batches.emplace_back().quads.reserve(USUAL_QUADS);
     _current = _count++;
     Batch& batch = _batches[_current];
     batch.material = material;

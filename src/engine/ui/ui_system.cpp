@@ -69,6 +69,11 @@ Font& UiSystem::GetFont(FontWeight weight) {
     if (!font) {
         const char* file = weight == FontWeight::Black ? "fonts/Inter-Black.otf" : "fonts/Inter-Bold.otf";
         font = std::make_unique<Font>(_world.Get<Assets>().PathOf(file));
+
+        // A counter must not stop a match to draw a digit that it has not shown before.
+        std::vector<ShapedGlyph> digits;
+        font->Shape("0123456789", true, digits);
+        for (const ShapedGlyph& digit : digits) _atlas.Find(*font, digit.index);
     }
     return *font;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/video_memory.h"
 #include "game/player/feeds/vantor_look_feed.h"
 #include "game/player/feeds/vantor_motion_feed.h"
 #include "game/player/feeds/vantor_weapon_input_feed.h"
@@ -204,6 +205,12 @@ void BuildWeaponRig(Scene& scene, const PlayerRig& player, const WeaponRigSetup&
     auto& ui = AddTagged<UIManager>(scene, Tags::UI_MANAGER);
     ui.crosshair = hud.crosshair;
     ui.FPItemInfoUI = &hud.weaponPanel;
+    // The panel gets these as a weapon is drawn: too late to read a file.
+    auto& icons = ui.GetObject().Add<KeptPictures>().sprites;
+    for (const auto& weapon : arsenal.weapons) {
+        icons.push_back(weapon.item.itemIcon);
+        if (weapon.item.ammunitionType) icons.push_back(weapon.item.ammunitionType->itemIcon);
+    }
     setup.switchIcon.GetObject().Add<Input::WeaponSwitchIconView>(
         setup.switchIcon, arsenal.weapons.at(WeaponSwitchRules::PISTOL_SLOT).item.itemIcon,
         arsenal.weapons.at(WeaponSwitchRules::RIFLE_SLOT).item.itemIcon);
