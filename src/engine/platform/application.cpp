@@ -35,7 +35,8 @@ constexpr Rect PHONE_SAFE_SHARE{0.04f, 0.02f, 0.945f, 0.98f};
 void TuneAllocator() {
 #ifdef __GLIBC__
     constexpr int OWN_MAPPING_BYTES = 256 << 10;
-    constexpr int SPARE_HEAP_BYTES = 4 << 20;
+    // More than a software rasteriser takes and frees in every frame, or each would fault its pages in anew.
+    constexpr int SPARE_HEAP_BYTES = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     mallopt(M_TRIM_THRESHOLD, SPARE_HEAP_BYTES);
 #endif

@@ -64,16 +64,20 @@ void Renderer::State::FollowScene() {
     textures.DropDead();
     worldPass.Prepare();
 
+    const auto& roots = world.ActiveScene().Roots();
+    const bool isNewScene = !roots.empty() && firstRoot != roots.front().get();
+    const bool hasMap = !worldPass.MapTextures().empty();
+
+    // A map takes the room of the menu's pictures instead of adding to it.
     VideoMemory& memory = world.Get<VideoMemory>();
-    if (std::exchange(memory.isReleaseDue, false)) {
+    if (std::exchange(memory.isReleaseDue, false) || (isNewScene && hasMap)) {
         UsedAssets used(world);
         used.textures.insert(used.textures.end(), worldPass.MapTextures().begin(), worldPass.MapTextures().end());
         textures.KeepOnly(used.textures);
         worldPass.KeepOnly(used.meshes);
     }
 
-    const auto& roots = world.ActiveScene().Roots();
-    if (!roots.empty() && firstRoot != roots.front().get()) {
+    if (isNewScene) {
         firstRoot = roots.front().get();
         const UsedAssets used(world);
         textures.Queue(used.textures);
@@ -82,7 +86,7 @@ void Renderer::State::FollowScene() {
     }
 
     // A match must never wait for a picture; a menu opens at once and takes in the rest while it fades in.
-    textures.LoadQueued(worldPass.MapTextures().empty() ? 1 : SIZE_MAX);
+    textures.LoadQueued(hasMap ? SIZE_MAX : 1);
 
     for (const Handle<const Texture>& texture : memory.wanted) textures.Get(texture.Get());
     memory.wanted.clear();
