@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -15,22 +16,24 @@
 namespace Engine {
 namespace {
 
-// All that the objects refer to, shown or not.
+// All that the objects refer to, shown or not, except for the menu that lies hidden behind a map.
 struct UsedAssets {
-    explicit UsedAssets(World& world) {
+    UsedAssets(World& world, bool hasMap) {
         for (const Scene* scene : {&world.PersistentScene(), &world.ActiveScene()}) {
-            for (const Image* image : scene->FindAll<Image>(Search::IncludeInactive)) {
+            const Search search =
+                hasMap && scene != &world.ActiveScene() ? Search::ActiveOnly : Search::IncludeInactive;
+            for (const Image* image : scene->FindAll<Image>(search)) {
                 Add(image->sprite);
                 Add(image->secondSprite);
             }
-            for (const KeptPictures* kept : scene->FindAll<KeptPictures>(Search::IncludeInactive)) {
+            for (const KeptPictures* kept : scene->FindAll<KeptPictures>(search)) {
                 for (const Sprite* sprite : kept->sprites) Add(sprite);
             }
-            for (const QuadRenderer* quad : scene->FindAll<QuadRenderer>(Search::IncludeInactive)) {
+            for (const QuadRenderer* quad : scene->FindAll<QuadRenderer>(search)) {
                 textures.push_back(quad->material.mainTexture.Get());
                 textures.push_back(quad->material.secondTexture.Get());
             }
-            for (const MeshRenderer* part : scene->FindAll<MeshRenderer>(Search::IncludeInactive)) {
+            for (const MeshRenderer* part : scene->FindAll<MeshRenderer>(search)) {
                 if (part->mesh) meshes.push_back(part->mesh);
             }
         }
@@ -58,6 +61,8 @@ struct Renderer::State {
 
     // Tells one scene from the next, which may lie at the same address.
     Handle<Object> firstRoot;
+    // The scene under a kept menu may have no root to tell it by.
+    std::optional<bool> hadMap;
 };
 
 void Renderer::State::FollowScene() {
@@ -65,21 +70,22 @@ void Renderer::State::FollowScene() {
     worldPass.Prepare();
 
     const auto& roots = world.ActiveScene().Roots();
-    const bool isNewScene = !roots.empty() && firstRoot != roots.front().get();
     const bool hasMap = !worldPass.MapTextures().empty();
+    const bool hasMapChanged = std::exchange(hadMap, hasMap) != hasMap;
+    const bool isNewScene = hasMapChanged || (!roots.empty() && firstRoot != roots.front().get());
 
     // A map takes the room of the menu's pictures instead of adding to it.
     VideoMemory& memory = world.Get<VideoMemory>();
     if (std::exchange(memory.isReleaseDue, false) || (isNewScene && hasMap)) {
-        UsedAssets used(world);
+        UsedAssets used(world, hasMap);
         used.textures.insert(used.textures.end(), worldPass.MapTextures().begin(), worldPass.MapTextures().end());
         textures.KeepOnly(used.textures);
         worldPass.KeepOnly(used.meshes);
     }
 
     if (isNewScene) {
-        firstRoot = roots.front().get();
-        const UsedAssets used(world);
+        firstRoot = roots.empty() ? nullptr : roots.front().get();
+        const UsedAssets used(world, hasMap);
         textures.Queue(used.textures);
         for (const Mesh* mesh : used.meshes) worldPass.Load(*mesh);
         worldPass.RequestWarmUp();
