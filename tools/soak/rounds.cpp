@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <climits>
 #include <fstream>
 
 #include "game/data/game_content.h"
@@ -37,16 +38,16 @@ int CountGlObjects() {
     return count;
 }
 
-Usage Measure(int round) {
+long HeapKb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+long ResidentKb() {
     malloc_trim(0);
     long pages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    const struct mallinfo2 heap = mallinfo2();
-    const Usage usage{static_cast<long>((heap.uordblks + heap.hblkhd) / 1024), residentPages * getpagesize() / 1024,
-                      CountGlObjects()};
-    fmt::print("after round {}: heap {} KB, resident {} KB, {} GL objects\n", round, usage.heapKb, usage.residentKb,
-               usage.glObjects);
-    return usage;
+    return residentPages * getpagesize() / 1024;
 }
 
 void PlayRound(GameDriver& game, int entry) {
@@ -62,6 +63,18 @@ void PlayRound(GameDriver& game, int entry) {
     ExpectNoneLogged(game, Log::Level::Error);
 }
 
+// A round on every map. Now and then the driver holds on to a map's textures a little longer, so the lap's least
+// memory is the one that counts.
+Usage PlayLap(GameDriver& game, int maps) {
+    Usage least{LONG_MAX, LONG_MAX};
+    for (int entry = 0; entry < maps; ++entry) {
+        PlayRound(game, entry);
+        least = {std::min(least.heapKb, HeapKb()), std::min(least.residentKb, ResidentKb())};
+    }
+    least.glObjects = CountGlObjects();
+    return least;
+}
+
 }
 
 void CheckRounds(const Options& options) {
@@ -72,12 +85,15 @@ void CheckRounds(const Options& options) {
     AwaitMenu(game);
     Draw(game);
 
-    // The first lap of the maps fills the caches. Both measures are taken after the same map.
-    const int lap = static_cast<int>(Resolve<GameContent>(game).maps.size());
-    for (int round = 1; round <= lap; ++round) PlayRound(game, round);
-    const Usage before = Measure(0);
-    for (int round = 1; round <= options.count; ++round) PlayRound(game, round < options.count ? round : lap);
-    const Usage after = Measure(options.count);
+    // The first lap fills the caches.
+    const int maps = static_cast<int>(Resolve<GameContent>(game).maps.size());
+    PlayLap(game, maps);
+    const Usage before = PlayLap(game, maps);
+    Usage after;
+    int rounds = 0;
+    for (; rounds < options.count; rounds += maps) after = PlayLap(game, maps);
+    fmt::print("over {} rounds: heap {} to {} KB, resident {} to {} KB, GL objects {} to {}\n", rounds, before.heapKb,
+               after.heapKb, before.residentKb, after.residentKb, before.glObjects, after.glObjects);
 
     if (before.heapKb == 0) throw PlayFailure("the heap cannot be measured in a sanitized build");
     if (after.glObjects > before.glObjects) throw PlayFailure("GL objects pile up");
