@@ -13,6 +13,7 @@ using namespace Engine;
 // Longer than any spin, countdown or ad.
 constexpr double WAY_HOME_SECONDS = 40;
 constexpr double LOOK_AROUND_SECONDS = 0.25;
+constexpr int CRAFT_INGREDIENTS = 10;
 
 // By name or caption, the most wanted first. A match is left from its pause, which opens only once it has begun.
 constexpr const char* WAYS_OUT[] = {"CloseAd", "Точно выйти?", "В меню",  "Закрыть",     "CloseButton",
@@ -90,6 +91,14 @@ void OpenFirstContainer(GameDriver& game) {
     game.Click("Открыть");
     game.Click("#OpenButton");
     game.UntilVisible("Закрыть");
+}
+
+void CraftFirstCharacter(GameDriver& game) {
+    OpenPage(game, "Inventory");
+    game.Click("#InventoryCell");
+    game.Click("#CraftAction");
+    for (int cell = 0; cell < CRAFT_INGREDIENTS; ++cell) game.Click("#CraftCell", cell);
+    game.Click("#CraftButton");
 }
 
 void BuyOpenAndSell(GameDriver& game, Random& random) {

@@ -29,6 +29,7 @@ void GoHome(GameDriver& game);
 // These start on a page of the menu.
 void BuyOpenAndSell(GameDriver& game, Engine::Random& random);
 void OpenFirstContainer(GameDriver& game);
+void CraftFirstCharacter(GameDriver& game);
 // `entry` counts the maps of all games, and wraps around. Ends as the countdown begins.
 void StartMatch(GameDriver& game, int entry, int chasers);
 

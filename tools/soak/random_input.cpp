@@ -13,7 +13,7 @@ namespace {
 using namespace Engine;
 using Testing::LoopbackServer;
 
-constexpr Fortune FORTUNES[] = {Fortune::Rich, Fortune::Rich, Fortune::Newcomer,   Fortune::Rich,
+constexpr Fortune FORTUNES[] = {Fortune::Rich, Fortune::Rich, Fortune::Newcomer,   Fortune::Hoarder,
                                 Fortune::Poor, Fortune::Rich, Fortune::AtTheLimits};
 constexpr int LONGEST_SPREE = 250;
 constexpr float MATCH_CHANCE = 0.35f;
@@ -47,17 +47,18 @@ public:
         Begin();
     }
 
-    void Play(int inputs) {
+    void Play(int inputs, Fortune fortune) {
+        // Chance seldom gets as far as a craft.
+        if (fortune == Fortune::Hoarder) {
+            CraftFirstCharacter(_game);
+            Spree(inputs);
+        }
         while (inputs > 0) {
             if (_random.Value() < MATCH_CHANCE && OwnsACharacter()) {
                 const int entry = _random.Range(0, static_cast<int>(Resolve<GameContent>(_game).maps.size()));
                 StartMatch(_game, entry, _random.Range(1, 6));
             }
-            for (int spree = std::min(inputs, _random.Range(1, LONGEST_SPREE)); spree > 0; --spree, --inputs) Act();
-            if (_random.Value() < RESTART_CHANCE) Restart();
-            _monkey.LetGo();
-            GoHome(_game);
-            Inspect();
+            Spree(inputs);
         }
     }
 
@@ -78,6 +79,15 @@ private:
         AwaitMenu(_game);
         if (_game.GetLog().Contains(".corrupt")) throw PlayFailure("a save that the game wrote does not load");
         Draw(_game);
+    }
+
+    // Takes what it uses off `inputs`.
+    void Spree(int& inputs) {
+        for (int spree = std::min(inputs, _random.Range(1, LONGEST_SPREE)); spree > 0; --spree, --inputs) Act();
+        if (_random.Value() < RESTART_CHANCE) Restart();
+        _monkey.LetGo();
+        GoHome(_game);
+        Inspect();
     }
 
     void Restart() {
@@ -119,14 +129,15 @@ private:
 
 void CheckRandomInput(const Options& options) {
     const Testing::TempFolder folder;
-    WriteSaves(folder, FORTUNES[options.seed % std::size(FORTUNES)]);
+    const Fortune fortune = FORTUNES[options.seed % std::size(FORTUNES)];
+    WriteSaves(folder, fortune);
     const LoopbackServer promoServer(AnswerPromo);
     LaunchOptions launch = LaunchFor(options, folder);
     launch.game.promoUrl = promoServer.Url();
 
     Sitting sitting(options, launch);
     try {
-        sitting.Play(options.count);
+        sitting.Play(options.count, fortune);
     } catch (const PlayFailure& failure) {
         throw PlayFailure(fmt::format("{}\nOn screen:\n{}", failure.what(), sitting.Dump()));
     }

@@ -14,6 +14,7 @@ using Engine::Json;
 
 constexpr int CHARACTER_COPIES = 2;
 constexpr int CONTAINER_COPIES = 3;
+constexpr std::size_t HOARDED_COPIES = 45;
 
 std::vector<int> ListRichInventory() {
     Engine::Assets assets;
@@ -50,6 +51,10 @@ void WriteSaves(const Testing::TempFolder& folder, Fortune fortune) {
         case Fortune::Poor:
             WriteInventory(folder, {everything.front(), everything.front(), everything.back()});
             WriteWallet(folder, 150);
+            break;
+        case Fortune::Hoarder:
+            WriteInventory(folder, std::vector(HOARDED_COPIES, everything.front()));
+            WriteWallet(folder, 0);
             break;
         case Fortune::Rich:
             WriteInventory(folder, everything);

@@ -8,9 +8,9 @@
 namespace Orvandel::Soak {
 
 // Who sits down to play.
-enum class Fortune { Rich, Newcomer, Poor, AtTheLimits };
+enum class Fortune { Rich, Newcomer, Poor, Hoarder, AtTheLimits };
 
-// A rich player owns two of every character and a few of every box and case.
+// A rich player owns two of every character and a few of every box and case; a hoarder, a heap of one to craft.
 void WriteSaves(const Testing::TempFolder& folder, Fortune fortune);
 
 // An inventory of that many things, of every kind in turn.
