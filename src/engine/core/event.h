@@ -98,7 +98,7 @@ private:
     std::shared_ptr<Slot> Connect(Listener listener) {
         if (!_state) _state = std::make_shared<State>();
         if (_state->raiseDepth == 0) std::erase_if(_state->slots, [](const auto& slot) { return !slot->IsLive(); });
-        const auto slot = std::make_shared<Slot>();
+        auto slot = std::make_shared<Slot>();
         slot->listener = std::move(listener);
         _state->slots.push_back(slot);
         return slot;

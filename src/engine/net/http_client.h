@@ -27,7 +27,7 @@ struct HttpRequest {
 // GET over http or https, with certificates verified. It works a little each frame and never waits.
 class HttpClient : public System {
 public:
-    static constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
+    static constexpr std::size_t MAX_BODY_BYTES = std::size_t{64} * 1024;
 
     // Real time, for a whole request with its redirects.
     std::chrono::milliseconds timeout = std::chrono::seconds(10);

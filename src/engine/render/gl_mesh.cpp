@@ -10,7 +10,7 @@ namespace {
 
 // OpenGL takes offsets into a buffer in the guise of pointers.
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }

@@ -28,14 +28,14 @@ float CloudDensity(Vec2 at) {
 // Red is the density, green the light: a cloud is bright where it thins out to one side.
 std::vector<MapTexel> MakeClouds() {
     constexpr int SHADE_REACH = 3;
-    std::vector<MapTexel> texels(CLOUD_SIZE * CLOUD_SIZE);
+    std::vector<MapTexel> texels(std::size_t{CLOUD_SIZE} * CLOUD_SIZE);
     for (int index = 0; index < CLOUD_SIZE * CLOUD_SIZE; ++index) {
         const Vec2 at = Vec2(index % CLOUD_SIZE, index / CLOUD_SIZE) / static_cast<float>(CLOUD_SIZE);
         texels[index][0] = static_cast<std::uint8_t>(255 * CloudDensity(at));
     }
     for (std::size_t index = 0; index < texels.size(); ++index) {
         const int density = texels[index][0];
-        const int beside = texels[(index + SHADE_REACH * CLOUD_SIZE) % texels.size()][0];
+        const int beside = texels[(index + std::size_t{SHADE_REACH} * CLOUD_SIZE) % texels.size()][0];
         texels[index][1] =
             static_cast<std::uint8_t>(std::clamp(400 - 3 * density / 2 + 3 * (density - beside), 0, 255));
     }

@@ -4,7 +4,6 @@
 
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
-#include <ranges>
 
 #include "engine/assets/map_data.h"
 
@@ -121,8 +120,9 @@ void ObjectPass::DrawQuads(const View& view) {
         See(view, renderer.GetObject().LocalToWorld() * sized, renderer.material, nullptr);
     });
     std::sort(_seen.begin(), _seen.end());
+    std::reverse(_seen.begin(), _seen.end());
 
-    for (const Seen& seen : _seen | std::views::reverse) {
+    for (const Seen& seen : _seen) {
         const Material& material = *seen.material;
         const float blend = material.secondTexture ? material.blend : 0;
         const bool showsBoth = blend > 0 && blend < 1;

@@ -31,7 +31,7 @@ MipLevel Halved(const MipLevel& source) {
     std::uint8_t* to = half.texels.data();
     for (int y = 0; y < half.height; ++y) {
         const std::uint8_t* from = source.texels.data() + static_cast<std::size_t>(2 * y) * stride;
-        for (int x = 0; x < half.width; ++x, from += 2 * CHANNELS) {
+        for (int x = 0; x < half.width; ++x, from += std::ptrdiff_t{2} * CHANNELS) {
             for (int c = 0; c < CHANNELS; ++c) {
                 *to++ = static_cast<std::uint8_t>(
                     (from[c] + from[c + right] + from[c + below] + from[c + below + right] + 2) / 4);

@@ -47,7 +47,8 @@ void Attach(GLenum target, GLuint framebuffer, GLuint texture) {
 }
 
 TextureStore::TextureStore()
-    : _white(WHITE_SIZE, WHITE_SIZE, std::vector<std::uint32_t>(WHITE_SIZE * WHITE_SIZE, UINT32_MAX).data()) {
+    : _white(WHITE_SIZE, WHITE_SIZE,
+             std::vector<std::uint32_t>(std::size_t{WHITE_SIZE} * WHITE_SIZE, UINT32_MAX).data()) {
     _white.MakeMipLevels();
     glGenFramebuffers(1, &_reader);
     glGenFramebuffers(1, &_writer);

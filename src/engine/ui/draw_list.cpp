@@ -12,6 +12,7 @@ constexpr size_t MERGE_REACH = 16;
 constexpr size_t USUAL_QUADS = 128;
 
 uint8_t ToByte(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every vertex.
     return static_cast<uint8_t>(Clamp01(value) * UINT8_MAX + 0.5f);
 }
 

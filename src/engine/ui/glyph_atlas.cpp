@@ -22,7 +22,7 @@ void MeasureEdge(glm::vec2 from, glm::vec2 to, glm::ivec2 size, std::vector<Samp
     const glm::ivec2 first = glm::max(glm::ivec2(glm::min(from, to) - SPREAD_TEXELS), 0);
     const glm::ivec2 last = glm::min(glm::ivec2(glm::max(from, to) + SPREAD_TEXELS), size - 1);
     for (int y = first.y; y <= last.y; ++y) {
-        Sample* row = &samples[static_cast<size_t>(y * size.x)];
+        Sample* row = &samples[static_cast<size_t>(y) * size.x];
         const float height = static_cast<float>(y);
         for (int x = first.x; x <= last.x; ++x) {
             const glm::vec2 offset = glm::vec2(x, y) - from;
@@ -70,7 +70,7 @@ GlyphAtlas::Glyph GlyphAtlas::Draw(std::span<const OutlineEdge> edges) {
         return {};
     }
     _shelfHeight = std::max(_shelfHeight, size.y);
-    _texels.resize(static_cast<size_t>((_cursor.y + _shelfHeight) * SIZE));
+    _texels.resize((static_cast<size_t>(_cursor.y) + _shelfHeight) * SIZE);
 
     std::vector<Sample> samples(static_cast<size_t>(size.x * size.y));
     for (const auto& edge : edges) {
@@ -79,10 +79,10 @@ GlyphAtlas::Glyph GlyphAtlas::Draw(std::span<const OutlineEdge> edges) {
     for (int y = 0; y < size.y; ++y) {
         int winding = 0;
         for (int x = 0; x < size.x; ++x) {
-            const Sample& sample = samples[static_cast<size_t>(y * size.x + x)];
+            const Sample& sample = samples[static_cast<size_t>(y) * size.x + x];
             winding += sample.windingStep;
             const float depth = std::sqrt(sample.distanceSquared) / SPREAD_TEXELS * (winding != 0 ? 1.0f : -1.0f);
-            _texels[static_cast<size_t>((_cursor.y + y) * SIZE + _cursor.x + x)] =
+            _texels[(static_cast<size_t>(_cursor.y) + y) * SIZE + _cursor.x + x] =
                 static_cast<uint8_t>(std::lround((depth + 1) / 2 * UINT8_MAX));
         }
     }

@@ -49,7 +49,7 @@ Rect GridLayout::SlotOf(int index) const {
 
 Rect GridLayout::SlotOf(int index, const Metrics& metrics) const {
     const Vec2 offset = Vec2(index % metrics.columns, index / metrics.columns) * (metrics.cell + spacing);
-    return Rect(metrics.left + offset.x, -padding.top - offset.y - metrics.cell.y, metrics.cell.x, metrics.cell.y);
+    return {metrics.left + offset.x, -padding.top - offset.y - metrics.cell.y, metrics.cell.x, metrics.cell.y};
 }
 
 std::optional<float> GridLayout::ContentWidth() {

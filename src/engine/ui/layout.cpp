@@ -90,7 +90,7 @@ void StackLayout::Refresh(const UiPlacement& placement, float) {
         Vec2 offset(padding.left, padding.top);  // rightward and downward
         offset[main] += cursor;
         offset[cross] += (inner[cross] - item.size[cross]) * ShareOf(across);
-        item.rect->SetSlot(Rect(offset.x, -offset.y - item.size.y, item.size.x, item.size.y));
+        item.rect->SetSlot(Rect{offset.x, -offset.y - item.size.y, item.size.x, item.size.y});
         cursor += item.size[main] + spacing;
     }
 }

@@ -20,7 +20,7 @@ using Engine::Container;
 using Engine::Files;
 using Engine::Random;
 
-void InstallGameContent(Container& container, BoostFactory makeBoost) {
+void InstallGameContent(Container& container, const BoostFactory& makeBoost) {
     const auto load = [makeBoost](Container& c) { return LoadGameContent(c.Resolve<Engine::Assets>(), makeBoost); };
     container.Bind<GameContent>(load).Eager();
     container.Bind<GameCaseDataConfig>([](Container & c) -> auto& { return c.Resolve<GameContent>().catalog; });

@@ -23,7 +23,7 @@ bool AlphaHitTestFilter::IsRaycastLocationValid(Vec2 screenPosition) const {
     const Rect& source = image->sprite->rect;
     const glm::ivec2 texel = glm::floor(source.Min() + (*point - area.Min()) / area.Size() * source.Size());
     if (texel.x >= pixels->width || texel.y >= pixels->height) return false;
-    const auto index = static_cast<size_t>((pixels->height - 1 - texel.y) * pixels->width + texel.x);
+    const auto index = (static_cast<size_t>(pixels->height) - 1 - texel.y) * pixels->width + texel.x;
     return static_cast<float>(pixels->texels[4 * index + 3]) / 255 >= alphaThreshold;
 }
 

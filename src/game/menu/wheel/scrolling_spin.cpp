@@ -54,6 +54,7 @@ bool ScrollingSpin::TryPay() {
 void ScrollingSpin::ChooseTargets() {
     const auto& sectors = spinDataManager->GetEnebleSectors();
     std::vector<TypeRare> rarities;
+    rarities.reserve(sectors.size());
     for (const UI_SectroData* sector : sectors) rarities.push_back(sector->prize.typeRare);
     _sector = sectors[WheelRules::ChooseSector(rarities, GetRandom().Value())];
     const int steps = GetRandom().Range(0, WheelRules::REST_POSITIONS);

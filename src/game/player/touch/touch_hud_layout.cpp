@@ -82,6 +82,7 @@ TouchHud BuildTouchHud(Engine::Scene& scene) {
                                     &swap.face.GetObject()};
 
     std::vector<Engine::UiRect*> buttonRects;
+    buttonRects.reserve(std::size(buttons));
     for (const PlayerButtonView* button : buttons) buttonRects.push_back(button->GetObject().Get<Engine::UiRect>());
     canvas.Add<ControlsHudAppearanceView>(*group, buttonRects, std::vector{&stick.GetRect()});
 

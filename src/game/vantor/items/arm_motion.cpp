@@ -52,13 +52,11 @@ void FirstPersonItemHeadbob::SetAnimation(int TransitionInt) {
 void FirstPersonItemHeadbob::OnUpdate() {
     const PlayerState& state = *_playerState;
     const bool isStriding = playMovementAnimations && !state.idle && !state.inAir && !state.climbing && !state.sliding;
-    if (aiming) {
-        SetAnimation(IDLE);
-    } else if (_landSecondsLeft > 0) {
+    if (!aiming && _landSecondsLeft > 0) {
         SetAnimation(LAND);
-    } else if (_jumpSecondsLeft > 0) {
+    } else if (!aiming && _jumpSecondsLeft > 0) {
         SetAnimation(JUMP);
-    } else if (!isStriding) {
+    } else if (aiming || !isStriding) {
         SetAnimation(IDLE);
     }
     _jumpSecondsLeft -= GetClock().DeltaTime();

@@ -98,9 +98,9 @@ void SlopeSliding::OnUpdate() {
     const Collisions& collisions = *_playerController->collisions;
     const bool slides = mechanicEnabled && collisions.slopeAngle > _playerController->characterController->SlopeLimit();
     const Vec3 downhill = ProjectOnPlane(DOWN, collisions.slopeNormal) * SLOPE_SLIDE_SPEED;
-    _SlopeMoveVector = slides ? Lerp(_SlopeMoveVector, downhill, SLOPE_SLIDE_EASING * GetClock().DeltaTime()) : Vec3(0);
+    _slopeMoveVector = slides ? Lerp(_slopeMoveVector, downhill, SLOPE_SLIDE_EASING * GetClock().DeltaTime()) : Vec3(0);
     _playerController->playerState->slopeSliding = slides;
-    SetVelocityVector(_SlopeMoveVector);
+    SetVelocityVector(_slopeMoveVector);
 }
 
 }

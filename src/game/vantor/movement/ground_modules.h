@@ -59,7 +59,7 @@ public:
     void OnUpdate() override;
 
 private:
-    Engine::Vec3 _SlopeMoveVector{0};
+    Engine::Vec3 _slopeMoveVector{0};
 };
 
 }

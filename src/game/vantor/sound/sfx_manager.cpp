@@ -39,7 +39,7 @@ void SFXManager::PlayRandom(const ClipList& clips) {
 }
 
 void FootstepSFXTrigger::OnCreate() {
-    _SFXManager = RequireTagged<SFXManager>(GetScene(), Tags::PLAYER);
+    _sfxManager = RequireTagged<SFXManager>(GetScene(), Tags::PLAYER);
 }
 
 }

@@ -37,13 +37,13 @@ public:
 // For animation events.
 class FootstepSFXTrigger : public Engine::Component {
 public:
-    void PlayWalkSFX() { _SFXManager->PlayWalkSFX(); }
-    void PlayRunSFX() { _SFXManager->PlayRunSFX(); }
+    void PlayWalkSFX() { _sfxManager->PlayWalkSFX(); }
+    void PlayRunSFX() { _sfxManager->PlayRunSFX(); }
 
     void OnCreate() override;
 
 private:
-    Engine::Handle<SFXManager> _SFXManager;
+    Engine::Handle<SFXManager> _sfxManager;
 };
 
 }
