@@ -22,6 +22,7 @@ struct MenuSetup {
     int gold = 0;
     glm::ivec2 screen{1280, 720};
     std::string promoUrl{};
+    std::string missions{};  // the missions file, when not drawn anew
 };
 
 // The whole game, started on a returning player's saves, with the menu ready for input.
@@ -61,6 +62,7 @@ private:
         folder.Write("GameData.json",
                      fmt::format(R"({{"BalanceSilver":{},"BalanceGold":{},"Experience":0,"isFirstStart":false}})",
                                  setup.silver, setup.gold));
+        if (!setup.missions.empty()) folder.Write("Task.json", setup.missions);
         Orvandel::LaunchOptions options;
         options.application.dataFolder = folder.Path();
         options.application.window.width = setup.screen.x;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/data/missions/task_manager.h"
 #include "game/data/statistics/statistic_manager.h"
 #include "game/menu/context_menu/context_menu.h"
 #include "game/menu/menu_game.h"
@@ -12,6 +13,26 @@ namespace {
 
 using namespace Testing;
 using enum TypeRare;
+
+// A free list of missions, each given as its type, collection and target.
+std::string Missions(std::initializer_list<std::array<int, 3>> missions) {
+    std::vector<std::string> tasks;
+    for (const auto [type, collection, target] : missions) {
+        tasks.push_back(fmt::format(R"({{"TaskText":"","Name":"","Progression":0,"MaxProgression":{},"AddExp":1,)"
+                                    R"("TaskType":{},"collection":{},"typeRare":0,"mapScene":""}})",
+                                    target, type, collection));
+    }
+    return fmt::format(R"({{"TasksActualFree":[{}],"TasksActualGold":[]}})", fmt::join(tasks, ","));
+}
+
+std::vector<int> Progressions(MenuGame& game) {
+    std::vector<int> progressions;
+    for (const TaskPtr& task : game.Get<TaskManager>().GetAcrualTaskFree()) progressions.push_back(task->Progression);
+    return progressions;
+}
+
+constexpr int OPEN_CASE = static_cast<int>(TaskType::OpenCase), OPEN_BOX = static_cast<int>(TaskType::OpenBox);
+constexpr int ITALIANO = static_cast<int>(Collection::Italiano), VEGETABLES = static_cast<int>(Collection::Vegetables);
 
 TEST(Roulette, DrawsByWeightAndPassesOnTheShareOfAMissingRarity) {
     const ItemInfo common({.typeRare = camon}), rare({.typeRare = rar}), grand({.typeRare = epic});
@@ -40,7 +61,10 @@ TEST(Roulette, DrawsByWeightAndPassesOnTheShareOfAMissingRarity) {
 TEST(Opening, ThePrizeIsTheCellSeenUnderTheMarkerOnEveryScreen) {
     for (const glm::ivec2 screen : {glm::ivec2(1024, 768), {1280, 720}, {2560, 1080}, {3840, 1080}}) {
         SCOPED_TRACE(screen.x);
-        MenuGame game({.items = {Ids::TRATTORIA_CASE}, .screen = screen});
+        MenuGame game(
+            {.items = {Ids::TRATTORIA_CASE},
+             .screen = screen,
+             .missions = Missions({{OPEN_BOX, ITALIANO, 5}, {OPEN_CASE, VEGETABLES, 5}, {OPEN_CASE, ITALIANO, 5}})});
         game.GetWorld().GetRandom() = Engine::Random(screen.x);
         game.Play({"#InventoryTab", "#InventoryCell", "Открыть", "#OpenButton"});
         EXPECT_TRUE(game.Items().empty());
@@ -59,11 +83,12 @@ TEST(Opening, ThePrizeIsTheCellSeenUnderTheMarkerOnEveryScreen) {
         EXPECT_EQ(&game.Items()[0]->info(), underMarker);
         EXPECT_EQ(game.Get<StatisticManager>().CasesAmount(), 1);
         EXPECT_EQ(game.Get<StatisticManager>().BoxesAmount(), 0);
+        EXPECT_EQ(Progressions(game), (std::vector{0, 0, 1}));
     }
 }
 
 TEST(Opening, BoxesBoughtTogetherOpenOneByOneAndNothingInterruptsTheStrip) {
-    MenuGame game({.silver = 200});
+    MenuGame game({.silver = 200, .missions = Missions({{OPEN_CASE, VEGETABLES, 5}, {OPEN_BOX, VEGETABLES, 2}})});
     game.Play({"#ShopTab", "#ShopTile", "Купить", "#MoreButton", "#BuyButton", "#InventoryTab", "#InventoryCell",
                "Открыть", "#OpenButton"});
     for (const char* target : {"Назад", "#OpenButton", "#PreviewCell", "#ShopTab"}) {
@@ -81,6 +106,7 @@ TEST(Opening, BoxesBoughtTogetherOpenOneByOneAndNothingInterruptsTheStrip) {
     ASSERT_EQ(game.Items().size(), 2u);
     for (const ItemPtr& item : game.Items()) EXPECT_EQ(item->info().idCase(), Ids::GARDEN_BOX);
     EXPECT_EQ(game.Get<StatisticManager>().BoxesAmount(), 2);
+    EXPECT_EQ(Progressions(game), (std::vector{0}));
 }
 
 TEST(Opening, QuittingDuringTheSpinStillPaysThePrize) {
