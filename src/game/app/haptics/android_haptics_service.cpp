@@ -1,5 +1,7 @@
 #include "game/app/haptics/android_haptics_service.h"
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
 
 namespace Orvandel::Haptics {
@@ -42,6 +44,8 @@ bool AndroidHapticsService::TryVibrate(int milliseconds) {
 void AndroidHapticsService::Probe() {
     _apiLevel = _java.FindClass(BUILD_VERSION_CLASS)->GetInt(SDK_INT_FIELD);
     const auto activity = _java.FindClass(Engine::JavaBridge::PLAYER_CLASS)->GetObject(CURRENT_ACTIVITY_FIELD);
+    // Java would throw on a call to a null activity, and so do we.
+    if (!activity) throw std::runtime_error("there is no running activity");
     _vibrator = activity->CallObject(GET_SYSTEM_SERVICE_METHOD, {VIBRATOR_SERVICE});
     if (_vibrator && !_vibrator->CallBool(HAS_VIBRATOR_METHOD, {})) _vibrator.reset();
 }
