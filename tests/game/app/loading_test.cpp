@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+#include <utility>
+
 #include "game/app/bare_game.h"
 #include "game/app/loading/guarded_routine.h"
 #include "game/app/loading/loading_screen_presenter.h"
@@ -180,6 +183,25 @@ TEST_F(LoadingOverlay, HidesItselfTwentySecondsAfterTheLatestShow) {
     game.Wait(1);
     EXPECT_FALSE(loading.IsVisible());
     EXPECT_EQ(game.GetLog().Count("fail-open"), 1);
+}
+
+TEST(LoadingBar, RoundsHalvesToEvenAndSplitsTheMenuStartUpEvenly) {
+    const std::pair<float, int> percents[] = {{0.125f, 12}, {0.375f, 38}, {0.625f, 62}, {2, 100}, {-1, 0}};
+    for (const auto& [drawn, percent] : percents) EXPECT_EQ(LoadingBarMath::ToPercent(drawn), percent) << drawn;
+
+    const std::tuple<float, int, float> menu[] = {{0, 7, 0.4f},  {1, 7, 0.47857f}, {4, 7, 0.71429f},
+                                                  {7, 7, 0.95f}, {9, 7, 0.95f},    {0, 0, 0.95f}};
+    for (const auto& [done, total, progress] : menu) {
+        EXPECT_NEAR(LoadingSteps::MenuInitProgress(done, total), progress, 1e-5f) << done << "/" << total;
+    }
+    EXPECT_FLOAT_EQ(LoadingSteps::MapSegment(1.5f, 0.4f, 0.7f), 0.7f);
+    EXPECT_FLOAT_EQ(LoadingSteps::NormalizeSceneProgress(0.45f), 0.5f);
+
+    // Far behind it hurries, close by it takes no less than its least speed, and it never passes the target.
+    EXPECT_FLOAT_EQ(LoadingBarMath::Step(0, 1, 0.1f), 0.3f);
+    EXPECT_FLOAT_EQ(LoadingBarMath::Step(0.9f, 1, 0.05f), 0.975f);
+    EXPECT_FLOAT_EQ(LoadingBarMath::Step(0.99f, 1, 0.1f), 1);
+    EXPECT_FLOAT_EQ(LoadingBarMath::Step(0.8f, 0.5f, 0.1f), 0.8f);
 }
 
 TEST(StartUp, GivesUpWhenTheFirstSceneFailsToLoad) {
