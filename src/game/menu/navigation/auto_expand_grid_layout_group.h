@@ -5,17 +5,23 @@
 
 namespace Orvandel {
 
-// Widens the cells of the grid on its object until the grid's fixed columns fill it. Their height is left alone.
+// Sizes the cells of the grid on its object so that its columns fill its width, or as many rows fill its height.
 class AutoExpandGridLayoutGroup final : public Engine::Component {
 public:
-    void OnCreate() override {
-        auto& grid = GetObject().Require<Engine::GridLayout>();
-        grid.GetRect().SizeChanged.Listen(*this, [&grid] {
-            const auto columns = static_cast<float>(grid.columns);
-            const float gaps = grid.padding.Total().x + grid.spacing.x * (columns - 1);
-            grid.cellSize.x = (grid.GetRect().Size().x - gaps) / columns;
-        });
-    }
+    enum class Axis { X, Y };
+    // `Fixed` keeps the cells' shape: the other side is the fitted side times `cellRatio`.
+    enum class RatioMode { Free, Fixed };
+
+    Axis expand = Axis::X;
+    RatioMode ratioMode = RatioMode::Free;
+    float cellRatio = 1;
+
+    // `count` cells side by side along `expand` fill `area`. A count below 1 leaves the cell as it is.
+    static Engine::Vec2 FittedCell(Engine::Vec2 cell, Engine::Vec2 area, const Engine::Insets& padding,
+                                   Engine::Vec2 spacing, int count, Axis expand, RatioMode ratioMode, float cellRatio);
+
+    // The layout step announces the grid's size when it first sees it and after every change.
+    void OnCreate() override;
 };
 
 }
