@@ -4,6 +4,11 @@
 
 namespace Orvandel::Games::Player::Input {
 
+void ApplicationFocusLock::Construct(PlayerControlsGate& gate) {
+    _gate = &gate;
+    if (_state.ShouldBlock()) _gate->Block(this);
+}
+
 void ApplicationFocusLock::OnCreate() {
     auto& input = GetWorld().Get<Engine::Input>();
     _subscriptions += input.FocusChanged.Subscribe([this](bool hasFocus) { Apply(_state.WithFocus(hasFocus)); });
@@ -14,18 +19,15 @@ void ApplicationFocusLock::OnCreate() {
 
 void ApplicationFocusLock::OnDestroy() {
     _subscriptions.Clear();
-    _gate->Unblock(this);
+    if (_gate) _gate->Unblock(this);
 }
 
 void ApplicationFocusLock::Apply(AppFocusState next) {
     const bool wasBlocking = _state.ShouldBlock();
     _state = next;
     if (next.ShouldBlock() == wasBlocking) return;
-    if (wasBlocking) {
-        _gate->Unblock(this);
-    } else {
-        _gate->Block(this);
-    }
+    if (_gate && wasBlocking) _gate->Unblock(this);
+    if (_gate && !wasBlocking) _gate->Block(this);
     OnAppFocusChangedEvent.Raise(this);
 }
 

@@ -20,7 +20,8 @@ class ApplicationFocusLock : public Engine::Component {
 public:
     Engine::Event<Engine::Sender> OnAppFocusChangedEvent;
 
-    void Construct(PlayerControlsGate& gate) { _gate = &gate; }
+    // Focus may have gone before the gate came.
+    void Construct(PlayerControlsGate& gate);
 
     bool HasFocus() const { return !_state.ShouldBlock(); }
 

@@ -11,7 +11,10 @@ PlayerHudInputView::PlayerHudInputView(Engine::Canvas& canvas, MoveStickView& mo
       _moveStick(moveStick),
       _lookArea(lookArea),
       _buttons(std::move(buttons)),
-      _combatButtons(std::move(combatButtons)) {}
+      _combatButtons(std::move(combatButtons)) {
+    std::erase(_buttons, nullptr);
+    std::erase(_combatButtons, nullptr);
+}
 
 PlayerButtons PlayerHudInputView::Held() const {
     PlayerButtons held = PlayerButtons::None;
