@@ -60,13 +60,6 @@ hurt 1 45 "Ай!"
 hurt 2 32 "Ох!"
 hurt 3 38 "Ух!"
 
-begin player/fall-damage
-thump 0 2 0.35 140 38 overdrive 8
-burst 0 -1 0.2 120 1800
-wood "$(scatter 0.01 0.1 5 6)" -5 0.035 1500
-breath 0.1 -10 0.35 450 900
-finish -17
-
 begin player/death
 speak 0 0 m3 42 90 "А-а-ах!" bend 0.1,-600,0.3 overdrive 10 lowpass 3200
 thump 0,0.6,0.75@1.2 -1 0.35 140 42

@@ -84,19 +84,6 @@ clack 1.15 -1 700
 clack 1.75^-2,1.93^2 0 1050
 finish -21
 
-# What differs between the guns when they are handled is their weight, heard as pitch.
-handling() { # GUN FREQUENCY
-    begin "weapons/$1-draw"
-    cloth 0 -7 0.25
-    scrape 0.1 -14 0.14
-    clack 0.24,0.32^3 -3 "$2"
-    finish -24
-}
-handling pistol 1550
-handling rifle 1150
-handling shotgun 760
-handling sniper 950
-
 begin weapons/aim
 cloth 0 0 0.16
 clack 0.11 -7 1700
@@ -107,23 +94,11 @@ clack 0 -10 1300
 cloth 0.01@0.85 0 0.14
 finish -30
 
-begin weapons/knife-draw
-cloth 0 -10 0.14
-scrape 0.04 -2 0.22
-metal 0.2 -3 0.6 2700
-finish -24
-
 begin weapons/knife-swing
 swell 0 0 0.2 300 1600
 swell 0.04 -3 0.13 1500 6000 flanger 0 3 60 80 4
 tone 0.03 -17 0.16 sine 2400/1100
 finish -21
-
-begin weapons/knife-hit
-thump 0 0 0.15 240 70
-burst 0 -1 0.13 700 5500 phaser 0.8 0.7 3 0.6 2
-metal 0 -12 0.25 2700
-finish -18
 
 begin weapons/impact-wall
 burst 0 0 0.06 600 7000

@@ -91,7 +91,7 @@ TEST(PlayerBody, IsHeardAndSwingsTheWeaponAsHeMoves) {
     Lift(range, 6);
     while (!range.Body().Require<Collisions>().isGrounded) range.driver.Step();
     range.driver.Step();
-    for (const char* sound : {"player/land", "player/hurt", "player/fall-damage"}) EXPECT_TRUE(range.Hears(sound));
+    for (const char* sound : {"player/land", "player/hurt"}) EXPECT_TRUE(range.Hears(sound));
     EXPECT_EQ(arms.CurrentState(), "Land");
 
     range.Body().Require<SFXManager>().playerSFX = {};

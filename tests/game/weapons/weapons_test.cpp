@@ -137,7 +137,6 @@ TEST(Switching, DropsAReloadAndHoldsFireUntilTheDipEnds) {
 
     range.Hold(Key::MouseLeft, 0.3);
     ASSERT_EQ(range.Rig().CurrentItemIndex(), RIFLE);
-    EXPECT_TRUE(range.Hears("weapons/rifle-draw"));
     EXPECT_EQ(range.Stats().ammunitionCount, range.Weapon().maxMagazineSize);
 
     range.driver.Wait(0.5);

@@ -71,7 +71,6 @@ private:
         item.reloadSFX = Clip(sounds["reload"]);
         item.aimSFX = Clip(sounds["aim"]);
         item.cancelAimSFX = Clip(sounds["cancelAim"]);
-        item.drawSFX = Clip(sounds["draw"]);
 
         weapon.model = _models.Get(node["model"].Text());
         weapon.animations = AnimatorController::Read(_animations[name]);
@@ -151,7 +150,6 @@ private:
         const ContentNode sounds = node["sounds"];
         body.sounds = {{Clips(sounds["walk"]), Clips(sounds["run"]), Clips(sounds["jump"]), Clips(sounds["land"]),
                         Clips(sounds["slide"]), Clips(sounds["death"]), Clips(sounds["damaged"])}};
-        body.fallDamageSound = Clip(sounds["fallDamage"]);
     }
 
     Assets& _assets;

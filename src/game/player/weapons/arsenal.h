@@ -42,7 +42,6 @@ struct PlayerBodySettings {
     int fallDamage = 0;
     int fallDamageHeight = 0;
     Vantor::PlayerSFX sounds;
-    const Engine::AudioClip* fallDamageSound = nullptr;
 };
 
 // Everything in content/weapons, read once for the run. A mistake throws a ContentError.

@@ -83,11 +83,6 @@ void AddFallDamageAndSounds(Object& body, const PlayerBodySettings& settings) {
     sfx.audioSource = &source;
     sfx.playerSFX = settings.sounds;
     AddDisabled<FootstepSFXTrigger>(body);
-
-    source.Preload(settings.fallDamageSound);
-    body.Require<Collisions>().onFall.Listen(source, [&, crunch = settings.fallDamageSound](float height) {
-        if (damage.IsHarmful(height)) source.PlayOneShot(crunch);
-    });
 }
 
 void AddCameraAids(Object& camera, const WeaponRigSettings& settings) {
@@ -130,7 +125,7 @@ void LightByFlash(Object& model, Animator& animator) {
 
 void AddWeapon(ItemManager& rig, const HeldWeapon& weapon, const WeaponRigSettings& settings) {
     const WeaponObject& item = weapon.item;
-    for (const AudioClip* clip : {item.fireSFX, item.reloadSFX, item.aimSFX, item.cancelAimSFX, item.drawSFX}) {
+    for (const AudioClip* clip : {item.fireSFX, item.reloadSFX, item.aimSFX, item.cancelAimSFX}) {
         rig.audioSource->Preload(clip);
     }
 

@@ -37,7 +37,6 @@ void Gun::OnCreate() {
 void Gun::OnEnable() {
     _firstPersonAim->canAim = true;
     _itemManager->aimAssist->strength = _weaponItem->aimAssistStrength;
-    _itemManager->audioSource->PlayOneShot(_weaponItem->drawSFX);
     gunAnimator->Play("Idle");
     SetPose(Pose::Idle);
     reload = false;

@@ -62,7 +62,6 @@ struct WeaponObject : EquipementObject {
     const Engine::AudioClip* reloadSFX = nullptr;
     const Engine::AudioClip* aimSFX = nullptr;
     const Engine::AudioClip* cancelAimSFX = nullptr;
-    const Engine::AudioClip* drawSFX = nullptr;
 };
 
 struct InventorySlot {

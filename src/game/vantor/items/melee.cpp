@@ -10,7 +10,6 @@
 #include "game/vantor/input_manager.h"
 #include "game/vantor/items/arm_motion.h"
 #include "game/vantor/items/item_manager.h"
-#include "game/vantor/items/shot_effects.h"
 #include "game/vantor/items/weapon_stats.h"
 #include "game/vantor/movement/player_controller.h"
 #include "game/vantor/movement/player_state.h"
@@ -35,16 +34,11 @@ void Melee::OnCreate() {
 void Melee::OnEnable() {
     _itemManager->firstPersonItemHeadbob->playMovementAnimations = false;
     _itemManager->UIReference->WeaponPanel().ammunitionIcon->GetObject().SetActive(false);
-    _itemManager->audioSource->PlayOneShot(_weaponItem->drawSFX);
 }
 
 void Melee::OnStart() {
     _weaponStats->currentFireTimer = _weaponItem->timeBetweenShots;
     _itemManager->inputManager->onFireInputDown.Listen(*this, [this] { Fire(); });
-    _impact = GetScene().Instantiate("Blade Impact", nullptr, [this](Object& impact) {
-        _weaponItem->hitImpact(impact);
-        return impact.Get<HitImpact>();
-    });
 }
 
 void Melee::OnDisable() {
@@ -106,15 +100,10 @@ void Melee::FireMelee() {
 }
 
 void Melee::CheckTarget() {
-    const Vec3 center = SwingCenter();
     std::array<Collider*, MOST_COLLIDERS_HIT> buffer;
-    bool hasHit = false;
-    for (const Collider* collider : GetWorld().Get<Physics>().OverlapSphere(center, SWING_RADIUS, buffer)) {
-        IDamageable* target = collider->GetObject().Get<IDamageable>();
-        if (target) target->Damage(_weaponItem->weaponDamage);
-        hasHit |= target != nullptr;
+    for (const Collider* collider : GetWorld().Get<Physics>().OverlapSphere(SwingCenter(), SWING_RADIUS, buffer)) {
+        if (IDamageable* target = collider->GetObject().Get<IDamageable>()) target->Damage(_weaponItem->weaponDamage);
     }
-    if (hasHit) _impact->Play(center, -GetObject().Forward(), true);
 }
 
 }

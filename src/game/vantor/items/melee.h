@@ -9,7 +9,6 @@ class Animator;
 
 namespace Vantor {
 
-class HitImpact;
 class ItemManager;
 class WeaponStats;
 struct WeaponObject;
@@ -45,7 +44,6 @@ private:
     ItemManager* _itemManager = nullptr;
     WeaponStats* _weaponStats = nullptr;
     const WeaponObject* _weaponItem = nullptr;
-    Engine::Handle<HitImpact> _impact;
 };
 
 }
