@@ -7,6 +7,7 @@
 #include "game/vantor/items/arm_motion.h"
 #include "game/vantor/items/first_person_aim.h"
 #include "game/vantor/items/gun.h"
+#include "game/vantor/items/melee.h"
 #include "game/vantor/movement/default_movement.h"
 #include "support/allocation_counter.h"
 
@@ -208,6 +209,16 @@ TEST(Knife, StrikesAllWithinReachOnceForEachPress) {
     EXPECT_EQ(left.hits.size(), 2u);
     EXPECT_EQ(right.hits.size(), 2u);
     EXPECT_TRUE(far.hits.empty());
+
+    // A press that a pause overtakes strikes once, when play goes on.
+    range.Held<Melee>().Fire();
+    Clock& clock = range.driver.GetWorld().GetClock();
+    clock.SetTimeScale(0);
+    range.driver.Wait(0.5);
+    EXPECT_EQ(left.hits.size(), 2u);
+    clock.SetTimeScale(1);
+    range.driver.Wait(1);
+    EXPECT_EQ(left.hits.size(), 3u);
 }
 
 TEST(Knife, WithAutoFireWaitsForTheTargetAndThenKeepsStriking) {
