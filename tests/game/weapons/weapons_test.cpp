@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "firing_range.h"
+#include "game/app/scene_names.h"
 #include "game/player/weapons/weapon_switch_service.h"
 #include "game/vantor/hud/weapon_hud.h"
 #include "game/vantor/input_manager.h"
@@ -60,6 +61,18 @@ TEST(Firearms, AWallStopsTheShot) {
     range.Tap(Key::MouseLeft);
     EXPECT_TRUE(range.Hears("weapons/impact-wall"));
     EXPECT_TRUE(dummy.hits.empty());
+}
+
+// A ray does not see what it starts inside, and a bot may walk right into the player's face.
+TEST(Firearms, HitsABotThatTheEyeIsInside) {
+    FiringRange range;
+    Object& bot = range.AddBox(Vec3(0), Vec3(1.2f));
+    bot.SetLayer(Orvandel::Layers::ENEMY);
+    bot.Require<BoxCollider>().IgnoreCollision(range.Body().Require<CharacterController>());
+    Dummy& dummy = bot.Add<Dummy>();
+    range.driver.Step();
+    range.Tap(Key::MouseLeft);
+    EXPECT_EQ(dummy.hits.size(), 1u);
 }
 
 TEST(Firearms, AReloadMovesWhatFitsAndWhatThereIs) {
