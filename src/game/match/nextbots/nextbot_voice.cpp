@@ -35,8 +35,8 @@ void NextbotVoice::Silence() {
 }
 
 void NextbotVoice::OnUpdate() {
-    if (!_clip) return;
-    const float distance = glm::distance(GetObject().Position(), _target->Position());
+    if (!_clip || !_budget) return;
+    const float distance = _target ? glm::distance(GetObject().Position(), _target->Position()) : _source.maxDistance;
     const float span = _source.maxDistance - _source.minDistance;
     const bool isOutOfEarshot = distance > _source.maxDistance;
     _closeness = span <= MIN_AUDIBLE_SPAN ? 0 : Engine::Clamp01((distance - _source.minDistance) / span);
