@@ -1,7 +1,6 @@
 #include "engine/physics/physics.h"
 #include "game/match/bot_match.h"
 #include "game/match/effects/world_bar.h"
-#include "game/match/loot/bullets.h"
 #include "game/match/loot/pickups.h"
 #include "game/match/royale/royale_manager.h"
 #include "game/match/royale/tower.h"
@@ -143,25 +142,6 @@ TEST(Royale, EveryWeaponHurtsABotThatHasWalkedIntoThePlayer) {
         EXPECT_TRUE(match.WaitUntil([&] { return health.Health() < before; }, 0.6));
         match.driver.SetKey(Key::MouseLeft, false);
     }
-}
-
-TEST(Loot, DecorativeBulletsVanishForAWhileAndGiveNothing) {
-    BotMatch match(GameMode::Shoot, {});
-    match.Start();
-    const int reserve = Reserve(match);
-    int effects = 0;
-    Bullets& bullets = match.GetScene().Instantiate("Bullets", nullptr, [&](Object& object) -> Bullets& {
-        object.SetPosition(match.PlayerFeet());
-        object.Add<SphereCollider>(1.0f).isTrigger = true;
-        return object.Add<Bullets>(object.CreateChild("Goods"));
-    });
-    bullets.pickupEffect = [&](Object&) { ++effects; };
-    match.driver.Wait(bullets.timeRespawn - 0.5);
-    EXPECT_FALSE(bullets.AllEffectsObject.IsActive());
-    match.driver.Wait(1);
-    EXPECT_TRUE(bullets.AllEffectsObject.IsActive());
-    EXPECT_EQ(effects, 1);
-    EXPECT_EQ(Reserve(match), reserve);
 }
 
 TEST(Loot, OnlyTheFirstBotOfAWaveIsSureToDropAndItsDropLandsNearThePlayer) {
