@@ -7,6 +7,8 @@
 #include "game/match/exit/match_exit_flow.h"
 #include "game/match/pause/match_pause_service.h"
 #include "game/match/played_match.h"
+#include "game/match/screens/match_hud_views.h"
+#include "game/player/touch/player_hud_input_view.h"
 
 namespace Orvandel::Games::Match {
 namespace {
@@ -70,6 +72,53 @@ TEST(Pause, QuittingPaysTheScoreAndLeavesTimeAndSoundRunning) {
     EXPECT_EQ(match.Get<BalanceManager>().GetSilver(), silver + 4);
     EXPECT_FALSE(audio.IsPaused());
     EXPECT_EQ(match.Get<Clock>().TimeScale(), 1);
+}
+
+// Which HUD groups show, and whether the touch controls do: the groups of other modes never, and nothing outside
+// unpaused play.
+struct HudSighting {
+    int shownGroups = 0;
+    int royaleGroupsShown = 0;
+    bool isTouchShown = false;
+};
+
+HudSighting SightHud(PlayedMatch& match) {
+    HudSighting sighting;
+    for (auto* view : match.GetScene().FindAll<MatchHudVisibilityView>(Search::IncludeInactive)) {
+        if (view->GetObject().Require<CanvasGroup>().alpha != 1) continue;
+        ++sighting.shownGroups;
+        if (std::ranges::count(view->OnlyInModes(), GameMode::Royale) > 0) ++sighting.royaleGroupsShown;
+    }
+    auto& touch = match.Get<Player::Input::PlayerHudInputView>();
+    sighting.isTouchShown = touch.GetObject().Require<Canvas>().IsEnabled();
+    return sighting;
+}
+
+TEST(Pause, TheHudShowsOnlyInUnpausedPlayAndTheTouchControlsOnlyOnAPhone) {
+    for (const RuntimePlatform platform : {RuntimePlatform::LinuxPlayer, RuntimePlatform::Android}) {
+        const bool isPhone = platform == RuntimePlatform::Android;
+        PlayedMatch match(platform);
+        match.Open(GameMode::Run);
+        const HudSighting warmUp = SightHud(match);
+        EXPECT_EQ(warmUp.shownGroups, 0);
+        EXPECT_FALSE(warmUp.isTouchShown);
+
+        match.Start();
+        const HudSighting play = SightHud(match);
+        EXPECT_GT(play.shownGroups, 0);
+        EXPECT_EQ(play.royaleGroupsShown, 0);
+        EXPECT_EQ(play.isTouchShown, isPhone);
+
+        auto& pause = match.Get<MatchPauseService>();
+        ASSERT_TRUE(pause.TryPause(&match));
+        const HudSighting paused = SightHud(match);
+        EXPECT_EQ(paused.shownGroups, 0);
+        EXPECT_FALSE(paused.isTouchShown);
+
+        ASSERT_TRUE(pause.TryResume(&match));
+        EXPECT_EQ(SightHud(match).shownGroups, play.shownGroups);
+        EXPECT_EQ(SightHud(match).isTouchShown, isPhone);
+    }
 }
 
 TEST(MatchExit, TheStartScreenNeverShowsAnAd) {
