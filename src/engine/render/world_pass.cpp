@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <span>
+
 #include "engine/assets/assets.h"
 
 namespace Engine {
@@ -90,7 +93,7 @@ void WorldPass::DrawScreenCameras(glm::ivec2 screenSize) {
 
     // Nothing of the cameras before the main one would be left.
     const auto first = main ? std::ranges::find(_cameras, main) : _cameras.begin();
-    for (const Camera* camera : std::ranges::subrange(first, _cameras.end())) {
+    for (const Camera* camera : std::span(first, _cameras.end())) {
         if (!camera->target) Draw(*camera, _isWarmUpDue && camera == main);
     }
     _isWarmUpDue = false;
