@@ -7,14 +7,14 @@ namespace Engine {
 Camera* Camera::Main(World& world) {
     Camera* main = nullptr;
     ForEachActive<Camera>(world, ALL_LAYERS, [&](Camera& camera) {
-        if (camera.target || camera.clear == CameraClear::DepthOnly) return;
+        if (camera.clear == CameraClear::DepthOnly) return;
         if (!main || camera.depth >= main->depth) main = &camera;
     });
     return main;
 }
 
 Vec2 Camera::PixelSize() const {
-    return target ? Vec2(target->width, target->height) : GetWorld().Get<Screen>().Size();
+    return GetWorld().Get<Screen>().Size();
 }
 
 float Camera::Aspect() const {
@@ -50,11 +50,6 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     return WorldToViewport(point) * Vec3(PixelSize(), 1);
-}
-
-Vec3 Camera::ViewportToWorld(Vec3 point) const {
-    const Vec3 seen = Vec3((Vec2(point) * 2.0f - 1.0f) * HalfExtent(), 1) * point.z;
-    return GetObject().Position() + GetObject().Rotation() * seen;
 }
 
 CameraRay Camera::ViewportRay(Vec2 point) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/active_list.h"
-#include "engine/render/render_texture.h"
 
 namespace Engine {
 
@@ -30,7 +29,6 @@ public:
     // ahead of the camera, negative behind it.
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
-    Vec3 ViewportToWorld(Vec3 point) const;
 
     // Starts on the near plane.
     CameraRay ViewportRay(Vec2 point) const;
@@ -44,9 +42,6 @@ public:
     int depth = 0;
     CameraClear clear = CameraClear::Sky;
     Color background{0, 0, 0, 1};
-
-    // Drawn to instead of the screen.
-    Handle<RenderTexture> target;
 
 private:
     Vec2 PixelSize() const;

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-// An 8-bit RGBA picture that is filled by a blit or by a camera. The renderer does the work when it next needs the
+// An 8-bit RGBA picture that is filled by a blit. The renderer does the work when it next needs the
 // picture, and frees its memory once it is released or destroyed.
 class RenderTexture : public Texture {
 public:

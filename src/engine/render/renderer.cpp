@@ -112,7 +112,6 @@ void Renderer::Draw() {
     const DrawList& list = ui.BuildDrawList();
     const glm::ivec2 size = _state->world.Get<Screen>().Size();
 
-    _state->worldPass.DrawTextureCameras();
     if (!list.CoversScreen() || _state->worldPass.IsWarmUpDue()) _state->worldPass.DrawScreenCameras(size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);

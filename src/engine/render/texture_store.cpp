@@ -134,17 +134,6 @@ void TextureStore::Fill(Entry& entry, unsigned framebuffer, glm::ivec2 from, glm
     entry.texture->MakeMipLevels();
 }
 
-const GlTarget& TextureStore::CanvasOf(const RenderTexture& texture) {
-    Entry& entry = Load(texture);
-    if (!entry.canvas) entry.canvas.emplace(texture.width, texture.height, 0);
-    return *entry.canvas;
-}
-
-void TextureStore::TakeFromCanvas(const RenderTexture& texture) {
-    const KeptBindings kept;
-    Fill(Load(texture), CanvasOf(texture).Framebuffer(), {0, texture.height}, {texture.width, 0});
-}
-
 void TextureStore::DropDead() {
     std::erase_if(_entries, [](const auto& pair) {
         const Entry& entry = pair.second;

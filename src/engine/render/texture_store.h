@@ -7,7 +7,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/gl_target.h"
 #include "engine/render/gl_texture.h"
 #include "engine/render/picture_file.h"
 #include "engine/render/render_texture.h"
@@ -29,10 +28,6 @@ public:
     void Queue(std::span<const Texture* const> textures);
     void LoadQueued(std::size_t limit);
 
-    // Where a camera draws for a render texture, and the way from there into the texture.
-    const GlTarget& CanvasOf(const RenderTexture& texture);
-    void TakeFromCanvas(const RenderTexture& texture);
-
     // Frees what was destroyed or released.
     void DropDead();
 
@@ -43,7 +38,6 @@ private:
     struct Entry {
         Handle<const Texture> source;
         std::optional<GlTexture> texture;
-        std::optional<GlTarget> canvas;
         std::uint32_t version = 0;
     };
 

@@ -65,15 +65,6 @@ void WorldPass::Prepare() {
     });
 }
 
-void WorldPass::DrawTextureCameras() {
-    for (const Camera* camera : _cameras) {
-        if (!camera->target) continue;
-        _textures.CanvasOf(*camera->target).Bind();
-        Draw(*camera, false);
-        _textures.TakeFromCanvas(*camera->target);
-    }
-}
-
 void WorldPass::DrawScreenCameras(glm::ivec2 screenSize) {
     const Camera* main = Camera::Main(_world);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screenSize) * _quality->renderScale)), 1);
@@ -93,9 +84,7 @@ void WorldPass::DrawScreenCameras(glm::ivec2 screenSize) {
 
     // Nothing of the cameras before the main one would be left.
     const auto first = main ? std::ranges::find(_cameras, main) : _cameras.begin();
-    for (const Camera* camera : std::span(first, _cameras.end())) {
-        if (!camera->target) Draw(*camera, _isWarmUpDue && camera == main);
-    }
+    for (const Camera* camera : std::span(first, _cameras.end())) Draw(*camera, _isWarmUpDue && camera == main);
     _isWarmUpDue = false;
     if (_target) _target->CopyToScreen(screenSize.x, screenSize.y);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/effect_pass.h"
+#include "engine/render/gl_target.h"
 #include "engine/render/graphics_settings.h"
 #include "engine/render/map_pass.h"
 #include "engine/render/object_pass.h"
@@ -24,8 +25,6 @@ public:
     // Has the driver finish every shader for the present scene and settings, by drawing a frame of the main camera.
     void RequestWarmUp() { _isWarmUpDue = true; }
     bool IsWarmUpDue() const { return _isWarmUpDue; }
-
-    void DrawTextureCameras();
 
     // Leaves the default framebuffer bound.
     void DrawScreenCameras(glm::ivec2 screenSize);

@@ -10,6 +10,7 @@
 #include "engine/render/graphics_settings.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/video_memory.h"
 #include "game/app/ui/ui_kit.h"
 #include "support/temp_folder.h"
@@ -164,18 +165,6 @@ TEST_F(Rendering, AMirroredModelShowsItsOutsideAndAnInactiveOneNothing) {
     mirrored.SetActive(false);
     Draw();
     EXPECT_THAT(Seen({0, 0, 4}), Is(RED));
-}
-
-TEST_F(Rendering, ACameraDrawsIntoItsTargetTheRightWayUp) {
-    RenderTexture target("Monitor", 64, 64);
-    Camera& watcher = At({100, 0, 0}).Add<Camera>();
-    watcher.target = target;
-    watcher.background = BLUE;
-    Cube({100, 0.6f, 2});
-    Quad({0, 0, 4}, WHITE, &target);
-    Draw();
-    EXPECT_THAT(Seen({0, 0.6f, 4}), Is(GREEN));
-    EXPECT_THAT(Seen({0, -0.6f, 4}), Is(BLUE));
 }
 
 TEST_F(Rendering, AMapHidesWhatIsBehindItsWallsAndFogsWhatIsFar) {
