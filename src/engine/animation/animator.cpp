@@ -116,7 +116,7 @@ void Animator::Advance() {
         Enter(transition.to, transition.fade);
         break;
     }
-    _time += speed * (usesUnscaledTime ? GetClock().UnscaledDeltaTime() : GetClock().DeltaTime());
+    _time += speed * GetClock().DeltaTime();
     ShowPose();
 }
 

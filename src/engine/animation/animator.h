@@ -28,7 +28,6 @@ public:
     void SetInteger(std::string_view parameter, int value);
     int GetInteger(std::string_view parameter) const;
     void SetBool(std::string_view parameter, bool value) { SetInteger(parameter, value); }
-    bool GetBool(std::string_view parameter) const { return GetInteger(parameter) != 0; }
     void SetTrigger(std::string_view parameter) { SetInteger(parameter, 1); }
 
     // Hands one of the clips' `values`, such as an alpha, to `apply` every frame; it is 0 in a clip without it.
@@ -39,7 +38,6 @@ public:
     void OnDisable() override;
 
     float speed = 1;
-    bool usesUnscaledTime = false;
 
 private:
     friend class Animators;

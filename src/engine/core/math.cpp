@@ -38,20 +38,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
     return current + (target - current) * (maxDistance / distance);
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    const float frequency = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-frequency * deltaTime);
-    const float offset = current - target;
-    const float drift = (velocity + frequency * offset) * deltaTime;
-    const float nextOffset = (offset + drift) * decay;
-    if (nextOffset * offset < 0) {
-        velocity = 0;
-        return target;
-    }
-    velocity = (velocity - frequency * drift) * decay;
-    return target + nextOffset;
-}
-
 float Repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
 }

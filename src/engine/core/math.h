@@ -90,9 +90,6 @@ bool Approximately(float a, float b);
 float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
 
-// A critically damped spring that never overshoots; `velocity` is its memory between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-
 // Wraps value into 0..length.
 float Repeat(float value, float length);
 

@@ -12,7 +12,6 @@ public:
     explicit CharacterController(const WalkerShape& shape = {});
 
     float SkinWidth() const { return _shape.skinWidth; }
-    float StepOffset() const { return _shape.stepOffset; }
     float SlopeLimit() const { return _shape.slopeLimit; }
 
     // Whether the last move ended on ground that can be stood on. It takes a move with some fall in it to find out.

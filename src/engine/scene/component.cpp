@@ -40,8 +40,4 @@ void Component::StopRoutine(RoutineId routine) {
     GetWorld().GetLifecycle().StopRoutine(routine);
 }
 
-void Component::StopAllRoutines() {
-    GetWorld().GetLifecycle().StopRoutinesOf(*this);
-}
-
 }

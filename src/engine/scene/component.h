@@ -53,7 +53,6 @@ public:
     // destroyed; on an inactive object it does not start, and an error is logged.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId routine);
-    void StopAllRoutines();
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}

@@ -46,7 +46,6 @@ public:
 
     // Happens at the end of the frame.
     void Destroy();
-    bool IsDestroyPending() const { return _isDestroyPending; }
 
     // Moves this object's root into the scene that survives every load.
     void KeepAcrossLoads();

@@ -51,11 +51,6 @@ Tween Tween::SetEase(Ease ease) const {
     return *this;
 }
 
-Tween Tween::SetDelay(float seconds) const {
-    if (_state) _state->delay = seconds;
-    return *this;
-}
-
 Tween Tween::Unscaled() const {
     if (_state) _state->isUnscaled = true;
     return *this;
@@ -66,16 +61,8 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
     return *this;
 }
 
-bool Tween::IsActive() const {
-    return _state && _state->IsLive();
-}
-
 void Tween::Kill() const {
     if (_state) _state->Kill();
-}
-
-void Tween::Complete() const {
-    if (_state) _state->Seek(HUGE_VAL);
 }
 
 void Sequence::Insert(float time, Tween tween) {
@@ -89,10 +76,6 @@ void Sequence::Insert(float time, Tween tween) {
 
 Sequence& Sequence::Append(Tween tween) {
     _lastStart = _whole._state->duration;
-    return Join(tween);
-}
-
-Sequence& Sequence::Join(Tween tween) {
     Insert(_lastStart, tween);
     return *this;
 }
@@ -132,22 +115,10 @@ Tween Tweens::Scale(Object& object, Vec3 to, float seconds) {
         object, [&object] { return object.LocalScale(); }, set, to, seconds);
 }
 
-Tween Tweens::Move(Object& object, Vec3 to, float seconds) {
-    const auto set = [&object](Vec3 position) { object.SetPosition(position); };
-    return To(
-        object, [&object] { return object.Position(); }, set, to, seconds);
-}
-
 Tween Tweens::MoveLocal(Object& object, Vec3 to, float seconds) {
     const auto set = [&object](Vec3 position) { object.SetLocalPosition(position); };
     return To(
         object, [&object] { return object.LocalPosition(); }, set, to, seconds);
-}
-
-Tween Tweens::RotateLocal(Object& object, Vec3 toAngles, float seconds) {
-    const auto set = [&object](Vec3 angles) { object.SetLocalRotation(Euler(angles)); };
-    return To(
-        object, [&object] { return EulerAngles(object.LocalRotation()); }, set, toAngles, seconds);
 }
 
 Tween Tweens::PunchScale(Object& object, Vec3 punch, float seconds, int vibrato, float elasticity) {
@@ -180,10 +151,6 @@ void Tweens::Complete(const Trackable& target) {
     for (std::size_t index = 0, count = _all.size(); index < count; ++index) {
         if (_all[index]->target == target.GetLifetime()) _all[index]->Seek(HUGE_VAL);
     }
-}
-
-bool Tweens::IsTweening(const Trackable& target) const {
-    return std::ranges::any_of(_all, [&](const auto& s) { return s->IsLive() && s->target == target.GetLifetime(); });
 }
 
 void Tweens::OnPhase(FramePhase phase) {

@@ -19,7 +19,6 @@ public:
 
     // Out-quad unless set.
     Tween SetEase(Ease ease) const;
-    Tween SetDelay(float seconds) const;
 
     // Runs on real time, through a pause.
     Tween Unscaled() const;
@@ -27,13 +26,8 @@ public:
     // Tweens that end in the same frame complete in the order in which they were made.
     Tween OnComplete(std::function<void()> callback) const;
 
-    bool IsActive() const;
-
     // Stops where it is, without completing.
     void Kill() const;
-
-    // Jumps to the end and completes.
-    void Complete() const;
 
 private:
     friend class Sequence;
@@ -44,9 +38,6 @@ private:
 class Sequence {
 public:
     Sequence& Append(Tween tween);
-
-    // Starts together with the tween appended last.
-    Sequence& Join(Tween tween);
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
 
@@ -83,11 +74,7 @@ public:
     }
 
     Tween Scale(Object& object, Vec3 to, float seconds);
-    Tween Move(Object& object, Vec3 to, float seconds);
     Tween MoveLocal(Object& object, Vec3 to, float seconds);
-
-    // To local Euler angles by the numbers, not by the shortest way, so 720 is two more turns than 0.
-    Tween RotateLocal(Object& object, Vec3 toAngles, float seconds);
 
     // Springs out by `punch` and settles back, `vibrato` swings a second; `elasticity` 0..1 scales the swings inward.
     Tween PunchScale(Object& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
@@ -97,7 +84,6 @@ public:
 
     void Kill(const Trackable& target);
     void Complete(const Trackable& target);
-    bool IsTweening(const Trackable& target) const;
 
     void OnPhase(FramePhase phase) override;
 

@@ -6,10 +6,6 @@
 
 namespace Engine {
 
-float Canvas::ScaleFactor() const {
-    return GetWorld().Get<UiSystem>().ScaleFactor();
-}
-
 void Canvas::OnCreate() {
     UiComponent::OnCreate();
     GetRect()._canvas = this;

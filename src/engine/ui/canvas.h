@@ -17,9 +17,6 @@ public:
     // Higher is nearer; among equals, the one made later.
     int sortOrder;
 
-    // Pixels per canvas unit.
-    float ScaleFactor() const;
-
 protected:
     void OnCreate() override;
     void OnDestroy() override;

@@ -43,10 +43,6 @@ GridLayout::Metrics GridLayout::MetricsAt(float width) const {
     return {count, cell, padding.left + (inner - gaps - cell.x * static_cast<float>(count)) * ShareOf(horizontal)};
 }
 
-Rect GridLayout::SlotOf(int index) const {
-    return SlotOf(index, MetricsAt(GetRect().Size().x));
-}
-
 Rect GridLayout::SlotOf(int index, const Metrics& metrics) const {
     const Vec2 offset = Vec2(index % metrics.columns, index / metrics.columns) * (metrics.cell + spacing);
     return {metrics.left + offset.x, -padding.top - offset.y - metrics.cell.y, metrics.cell.x, metrics.cell.y};

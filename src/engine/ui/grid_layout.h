@@ -24,8 +24,6 @@ public:
     Align horizontal = Align::Start;
 
     virtual int CellCount();
-    // The place of a cell, measured from the grid's top left corner (y < 0).
-    Rect SlotOf(int index) const;
     std::span<const Handle<UiRect>> CellsInView() const { return _inView; }
 
     void Refresh(const UiPlacement& placement, float seconds) override;
@@ -49,6 +47,7 @@ private:
     };
 
     Metrics MetricsAt(float width) const;
+    // The place of a cell, measured from the grid's top left corner (y < 0).
     Rect SlotOf(int index, const Metrics& metrics) const;
 
     std::vector<UiRect*> _cells;

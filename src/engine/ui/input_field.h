@@ -35,7 +35,6 @@ public:
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
 
-    bool IsFocused() const { return _isFocused; }
     void Focus();
     void Unfocus();
 

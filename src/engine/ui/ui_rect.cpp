@@ -9,7 +9,6 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/rect_math.h"
 #include "engine/ui/ui_system.h"
-#include "engine/ui/ui_tree.h"
 
 namespace Engine {
 namespace {
@@ -125,10 +124,6 @@ UiPlacement UiRect::Placement() const {
     return PlaceWithin(ParentPlacement());
 }
 
-void UiRect::LayOut() {
-    UiTree::LayOut(*this, 0);
-}
-
 Vec2 UiRect::LocalPosition() const {
     return PositionWithin(ParentPlacement().local);
 }
@@ -137,20 +132,8 @@ void UiRect::SetLocalPosition(Vec2 position) {
     anchoredPosition += position - LocalPosition();
 }
 
-Vec2 UiRect::ScreenPosition() const {
-    return Placement().ToScreen(Vec2(0));
-}
-
 void UiRect::SetScreenPosition(Vec2 pixel) {
     if (const auto position = ParentPlacement().ToLocal(pixel)) SetLocalPosition(*position);
-}
-
-Vec2 UiRect::CanvasPosition() const {
-    return ScreenPosition() / GetWorld().Get<UiSystem>().ScaleFactor();
-}
-
-void UiRect::SetCanvasPosition(Vec2 position) {
-    SetScreenPosition(position * GetWorld().Get<UiSystem>().ScaleFactor());
 }
 
 bool UiRect::ContainsScreenPoint(Vec2 pixel) const {

@@ -75,18 +75,13 @@ public:
     void Stretch(Insets insets = {}) { Stretch(Vec2(0), Vec2(1), insets); }
     void Stretch(Vec2 min, Vec2 max, Insets insets = {});
 
-    // Fitted and laid-out sizes are those of the last layout step; LayOut brings them up to date at once
-    // (but not inside a builder, whose components are still asleep).
+    // Fitted and laid-out sizes are those of the last layout step.
     Vec2 Size() const;
     Rect LocalRect() const;
-    void LayOut();
 
-    // The pivot: in the parent's local space, in canvas units from the screen's bottom left, and in pixels.
+    // The pivot: in the parent's local space, and in pixels.
     Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 position);
-    Vec2 CanvasPosition() const;
-    void SetCanvasPosition(Vec2 position);
-    Vec2 ScreenPosition() const;
     void SetScreenPosition(Vec2 pixel);
 
     Rect ScreenBounds() const { return Placement().ScreenBounds(); }
