@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/input/clipboard.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/clipboard.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/inspect.h"
