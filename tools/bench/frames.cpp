@@ -153,7 +153,7 @@ void KeepWorst(double& worst, double figure) {
 
 MatchFigures MeasureMatches(GameDriver& game) {
     MatchFigures worst;
-    const auto& maps = Soak::Resolve<GameContent>(game).games[ROYALE_TAB].gameMenu;
+    const auto& maps = game.Get<GameContent>().games[ROYALE_TAB].gameMenu;
     for (std::size_t map = 0; map < maps.size(); ++map) {
         game.GetWorld().Get<GraphicsSettings>().SetQualityLevel(HIGH);
         const double loadMs = LoadRoyale(game, map);

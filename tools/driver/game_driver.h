@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/inject/container.h"
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
 #include "game/scenes/launch_options.h"
@@ -32,6 +33,11 @@ public:
 
     Engine::Application& GetApplication() { return *_application; }
     Engine::World& GetWorld() { return _application->GetWorld(); }
+    // One of the application's services, which outlive every scene.
+    template <class Service>
+    Service& Get() {
+        return GetWorld().PersistentScene().GetContainer().Resolve<Service>();
+    }
     const Engine::Log::Recorder& GetLog() const { return _log; }
     // Leaves the log empty.
     std::vector<Engine::Log::Recorder::Line> TakeLog() { return std::exchange(_log.lines, {}); }

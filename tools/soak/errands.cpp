@@ -114,7 +114,7 @@ void BuyOpenAndSell(GameDriver& game, Random& random) {
 }
 
 void StartMatch(GameDriver& game, int entry, int chasers) {
-    const std::vector<MapGameInfo>& games = Resolve<GameContent>(game).games;
+    const std::vector<MapGameInfo>& games = game.Get<GameContent>().games;
     const std::size_t gameIndex = entry % games.size();
     OpenPage(game, "Games");
     // Coming from another game clears the choice of map; the tab of the current one is switched off.

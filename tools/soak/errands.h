@@ -1,7 +1,6 @@
 #pragma once
 
 #include "driver/game_driver.h"
-#include "engine/inject/container.h"
 #include "soak/checks.h"
 #include "support/temp_folder.h"
 
@@ -10,11 +9,6 @@ namespace Orvandel::Soak {
 
 using Tools::GameDriver;
 using Tools::PlayFailure;
-
-template <class Service>
-Service& Resolve(GameDriver& game) {
-    return game.GetWorld().PersistentScene().GetContainer().Resolve<Service>();
-}
 
 LaunchOptions LaunchFor(const Options& options, const Testing::TempFolder& folder);
 void AwaitMenu(GameDriver& game);

@@ -55,7 +55,7 @@ public:
         }
         while (inputs > 0) {
             if (_random.Value() < MATCH_CHANCE && OwnsACharacter()) {
-                const int entry = _random.Range(0, static_cast<int>(Resolve<GameContent>(_game).maps.size()));
+                const int entry = _random.Range(0, static_cast<int>(_game.Get<GameContent>().maps.size()));
                 StartMatch(_game, entry, _random.Range(1, 6));
             }
             Spree(inputs);
@@ -105,17 +105,17 @@ private:
 
     void Inspect() {
         ExpectNoneLogged(_game, Log::Level::Exception);
-        const BalanceManager& wallet = Resolve<BalanceManager>(_game);
+        const BalanceManager& wallet = _game.Get<BalanceManager>();
         if (wallet.GetGold() < 0 || wallet.GetSilver() < 0) {
             throw PlayFailure(fmt::format("the wallet holds {} gold, {} silver", wallet.GetGold(), wallet.GetSilver()));
         }
-        if (const GameMenuInfo* map = Resolve<Session::GameSessionService>(_game).SelectedMap()) {
+        if (const GameMenuInfo* map = _game.Get<Session::GameSessionService>().SelectedMap()) {
             _maps.insert(map->Key());
         }
     }
 
     bool OwnsACharacter() {
-        return std::ranges::any_of(Resolve<InventoryManager>(_game).GetAllItems(),
+        return std::ranges::any_of(_game.Get<InventoryManager>().GetAllItems(),
                                    [](const ItemPtr& item) { return item->info().typeRare() < TypeRare::box; });
     }
 

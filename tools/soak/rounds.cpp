@@ -86,7 +86,7 @@ void CheckRounds(const Options& options) {
     Draw(game);
 
     // The first lap fills the caches.
-    const int maps = static_cast<int>(Resolve<GameContent>(game).maps.size());
+    const int maps = static_cast<int>(game.Get<GameContent>().maps.size());
     PlayLap(game, maps);
     const Usage before = PlayLap(game, maps);
     Usage after;

@@ -57,11 +57,11 @@ void PlayForAWhile(GameDriver& game, Fortune fortune, Random& random) {
     AwaitMenu(game);
     fortune == Fortune::Newcomer ? OpenFirstContainer(game) : BuyOpenAndSell(game, random);
     GoHome(game);
-    const int silver = Resolve<BalanceManager>(game).GetSilver();
+    const int silver = game.Get<BalanceManager>().GetSilver();
     StartMatch(game, 0, 1);
     game.Wait(6);
     GoHome(game);
-    if (Resolve<BalanceManager>(game).GetSilver() <= silver) throw PlayFailure("the match paid nothing");
+    if (game.Get<BalanceManager>().GetSilver() <= silver) throw PlayFailure("the match paid nothing");
 }
 
 void Check(const Options& options, Trouble trouble, Fortune fortune) {
@@ -91,10 +91,10 @@ void Check(const Options& options, Trouble trouble, Fortune fortune) {
 
     unwritable.reset();
     PlayForAWhile(game, fortune, random);
-    const int silver = Resolve<BalanceManager>(game).GetSilver();
+    const int silver = game.Get<BalanceManager>().GetSilver();
     game.Restart();
     AwaitMenu(game);
-    if (Resolve<BalanceManager>(game).GetSilver() != silver) throw PlayFailure("saving did not resume");
+    if (game.Get<BalanceManager>().GetSilver() != silver) throw PlayFailure("saving did not resume");
 }
 
 }

@@ -19,11 +19,6 @@ public:
         GetWorld().RegisterScene("Menu", {[this](Engine::Scene& scene) { BuildMenu(scene); }});
     }
 
-    template <class Service>
-    Service& Get() {
-        return GetWorld().PersistentScene().GetContainer().Resolve<Service>();
-    }
-
     // Runs until the overlay has faded from the menu.
     void Boot(std::function<void(Orvandel::Widget)> furnish = nullptr) {
         _furnish = std::move(furnish);

@@ -21,11 +21,6 @@ protected:
         game.emplace(options);
     }
 
-    template <class Service>
-    Service& Get() {
-        return game->GetWorld().PersistentScene().GetContainer().Resolve<Service>();
-    }
-
     std::map<std::string, std::string> Saves() const {
         std::map<std::string, std::string> saves;
         for (const char* name : {"GameData.json", "InventoryData.json", "BattlePass.json", "Task.json"}) {
@@ -42,22 +37,22 @@ protected:
 TEST_F(DirectStart, AMatchPlayedBeforeTheSavesWereReadDoesNotOverwriteThem) {
     Start("");
     game->UntilLogged("Меню готово");
-    Get<BalanceManager>().TryAddGold(this, 777);
-    const int gold = Get<BalanceManager>().GetGold();
+    game->Get<BalanceManager>().TryAddGold(this, 777);
+    const int gold = game->Get<BalanceManager>().GetGold();
     const auto saves = Saves();
 
     Start("Arena");
     game->UntilLogged("[Loading] Hide");
-    Get<LvlManager>().AddExperience(500);
-    Get<BalanceManager>().TryAddSilver(this, 500);
-    Get<TaskManager>().CheckTaskCompletion(TaskType::GameRunTime, "Offices", 500);
+    game->Get<LvlManager>().AddExperience(500);
+    game->Get<BalanceManager>().TryAddSilver(this, 500);
+    game->Get<TaskManager>().CheckTaskCompletion(TaskType::GameRunTime, "Offices", 500);
     game->Restart();
     EXPECT_EQ(Saves(), saves);
 
     game->UntilLogged("[Loading] Hide");
-    ASSERT_TRUE(Get<Loading::SceneFlowService>().TryLoadMenu(this));
+    ASSERT_TRUE(game->Get<Loading::SceneFlowService>().TryLoadMenu(this));
     game->UntilLogged("Меню готово");
-    EXPECT_EQ(Get<BalanceManager>().GetGold(), gold);
+    EXPECT_EQ(game->Get<BalanceManager>().GetGold(), gold);
     EXPECT_EQ(Saves(), saves);
 }
 

@@ -35,10 +35,6 @@ public:
         Wait(1);
     }
 
-    template <class Service>
-    Service& Get() {
-        return GetWorld().PersistentScene().GetContainer().Resolve<Service>();
-    }
     // The first active component of the menu.
     template <class Component>
     Component* Shown() {
