@@ -3,19 +3,17 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/log.h"
+#include "game/scenes/launch_options.h"
 #include "soak/checks.h"
 
 using namespace Orvandel;
-using Engine::RuntimePlatform;
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const Soak::Options&)> checks{{"input", Soak::CheckRandomInput},
                                                                        {"kills", Soak::CheckKills},
                                                                        {"rounds", Soak::CheckRounds},
                                                                        {"unwritable", Soak::CheckUnwritableFolder}};
-    const std::map<std::string, RuntimePlatform> platforms{{"desktop", RuntimePlatform::LinuxPlayer},
-                                                           {"android", RuntimePlatform::Android},
-                                                           {"editor", RuntimePlatform::LinuxEditor}};
+    const auto& platforms = PlatformNames();
     Soak::Options options;
     std::string check;
     std::string platform = "desktop";

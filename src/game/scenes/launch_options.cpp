@@ -22,12 +22,17 @@ void ReadSize(const std::string& text, Engine::WindowOptions& window) {
 
 }
 
+const std::map<std::string, RuntimePlatform>& PlatformNames() {
+    static const std::map<std::string, RuntimePlatform> names{{"desktop", RuntimePlatform::LinuxPlayer},
+                                                              {"android", RuntimePlatform::Android},
+                                                              {"editor", RuntimePlatform::LinuxEditor}};
+    return names;
+}
+
 LaunchOptions ParseCommandLine(int argc, const char* const* argv, Launch launch) {
     LaunchOptions options;
     Engine::ApplicationOptions& application = options.application;
-    const std::map<std::string, RuntimePlatform> platforms{{"desktop", RuntimePlatform::LinuxPlayer},
-                                                           {"android", RuntimePlatform::Android},
-                                                           {"editor", RuntimePlatform::LinuxEditor}};
+    const auto& platforms = PlatformNames();
     std::string platform = "desktop";
 
     CLI::App parser(launch == Launch::Scripted ? "Plays Orvandel offscreen from a script."

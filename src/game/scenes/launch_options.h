@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,5 +23,8 @@ struct LaunchOptions {
 enum class Launch { Interactive, Scripted };
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv, Launch launch);
+
+// What --platform takes, for the game and the tools alike.
+const std::map<std::string, Engine::RuntimePlatform>& PlatformNames();
 
 }
