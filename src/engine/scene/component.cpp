@@ -32,12 +32,8 @@ void Component::SetEnabled(bool isEnabled) {
     if (_object) GetWorld().GetLifecycle().Refresh(*this);
 }
 
-RoutineId Component::StartRoutine(Routine routine) {
-    return GetWorld().GetLifecycle().StartRoutine(*this, std::move(routine));
-}
-
-void Component::StopRoutine(RoutineId routine) {
-    GetWorld().GetLifecycle().StopRoutine(routine);
+void Component::StartRoutine(Routine routine) {
+    GetWorld().GetLifecycle().StartRoutine(*this, std::move(routine));
 }
 
 }

@@ -15,9 +15,6 @@ class Scene;
 class Tweens;
 class World;
 
-// Names a started routine; the default names none.
-enum class RoutineId : std::uint64_t { None };
-
 // A piece of an object's behaviour.
 //
 // A component sleeps while the builder that added it runs (a scene's, or Scene::Instantiate's), so that its fields can
@@ -51,8 +48,7 @@ public:
 
     // Runs the routine up to its first wait at once, then once a frame. It ends when the object is deactivated or
     // destroyed; on an inactive object it does not start, and an error is logged.
-    RoutineId StartRoutine(Routine routine);
-    void StopRoutine(RoutineId routine);
+    void StartRoutine(Routine routine);
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}

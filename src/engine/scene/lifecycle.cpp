@@ -123,19 +123,13 @@ void Lifecycle::RunSteps(std::size_t step, void (Component::*callback)()) {
     if (hasDead) std::erase_if(list.members, [](const Listed& listed) { return !listed.component; });
 }
 
-RoutineId Lifecycle::StartRoutine(Component& owner, Routine routine) {
+void Lifecycle::StartRoutine(Component& owner, Routine routine) {
     if (!owner.GetObject().IsActive()) {
         Log::Error("A routine cannot start on the inactive object \"{}\".", owner.GetObject().Name());
-        return RoutineId::None;
+        return;
     }
     owner._hasRoutines = true;
-    const RoutineId id{++_lastSerial};
-    Step(*_routines.emplace_back(new RunningRoutine{std::move(routine), &owner, id, 0}), 0, 0);
-    return id;
-}
-
-void Lifecycle::StopRoutine(RoutineId id) {
-    for (const auto& running : _routines) running->isOver |= running->id == id;
+    Step(*_routines.emplace_back(new RunningRoutine{std::move(routine), &owner, 0}), 0, 0);
 }
 
 void Lifecycle::StopRoutinesOf(Component& owner) {

@@ -29,8 +29,7 @@ public:
     void RunUpdates() { RunSteps(1, &Component::OnUpdate); }
     void RunLateUpdates() { RunSteps(2, &Component::OnLateUpdate); }
 
-    RoutineId StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(RoutineId id);
+    void StartRoutine(Component& owner, Routine routine);
     void StopRoutinesOf(Component& owner);
     void RunRoutines();
 
@@ -53,7 +52,6 @@ private:
     struct RunningRoutine {
         Routine routine;
         const Component* owner;
-        RoutineId id;
         std::uint64_t lastFrame;
         bool isOver = false;
     };
