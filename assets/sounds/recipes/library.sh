@@ -54,11 +54,27 @@ decay() {
     echo "pad 0 $whole fade l 0 $whole $whole fade t 0.0007 $1 0.003"
 }
 
+# Sox's overdrive adds a bias and filters it out again with a filter that starts from rest, so its first sample jumps
+# by the bias: a click wherever the layer starts. It runs over a little silence first, in which the jump dies away.
+without_bias_click() {
+    local effect pending=0
+    for effect in "$@"; do
+        if ((pending)) && [[ ! $effect =~ ^[0-9.]+$ ]]; then
+            printf "%s\n" trim 0.05
+            pending=0
+        fi
+        [[ $effect == overdrive ]] && printf "%s\n" pad 0.05 0 && pending=1
+        echo "$effect"
+    done
+    ((pending == 0)) || printf "%s\n" trim 0.05
+}
+
 # place CUES LEVEL [EFFECTS]: adds standard input to the mix. Layers lie 24 dB down, so their sum cannot clip.
 place() {
-    local cues=$1 level=$2 cue index
+    local cues=$1 level=$2 cue index effects
     shift 2
-    sox -p "$WORK/source.sox" gain -12 "$@" gain -n "$(calc "$level - 24")"
+    mapfile -t effects < <(without_bias_click "$@")
+    sox -p "$WORK/source.sox" gain -12 ${effects[@]+"${effects[@]}"} gain -n "$(calc "$level - 24")"
     index=$(find "$WORK" -name 'layer*' | wc -l)
     for cue in ${cues//,/ }; do
         local speed=1
@@ -84,7 +100,9 @@ stress() {
 # speak CUES LEVEL VARIANT PITCH WORDS_A_MINUTE TEXT
 speak() {
     espeak-ng -v "ru+$3" -p "$4" -s "$5" -a 60 -w "$WORK/speech.wav" "$(stress "$6")"
-    sox "$WORK/speech.wav" -p gain -3 rate $RATE silence 1 0.005 0.2% reverse silence 1 0.005 0.2% reverse gain -n -1 |
+    # The speech is cut where it starts and ends, mostly on a consonant; short fades keep those cuts from clicking.
+    sox "$WORK/speech.wav" -p gain -3 rate $RATE silence 1 0.005 0.2% fade h 0.004 \
+        reverse silence 1 0.005 0.2% fade h 0.01 reverse gain -n -1 |
         place "$1" "$2" "${@:7}"
 }
 
