@@ -18,7 +18,7 @@ finish_voice
 begin voices/moon
 speak 0.1 0 grandma 25 140 "Куда? Пропуск!" pitch -350 echos 0.8 0.7 260 0.4 300 0.2
 metal "$(scatter 0 0.5 7 4)" -15 0.15 3500
-tone 0.4 -14 2 sine 520/780 $(vibrato 5 2)
+tone 0.4 -22 2 sine 520/780 $(vibrato 5 2)
 finish_voice $(room 70 0.45 100)
 
 # A choir of one demand over a heartbeat and a printing bill.
