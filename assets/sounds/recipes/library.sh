@@ -15,7 +15,8 @@ RATE=44100
 CEILING=-2 # dB; Vorbis overshoots the peaks that it is given
 VOICE_LOUDNESS=-14
 WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+# A failed step stops the recipe; this names the sound that it was making, as sox's own messages are turned off.
+trap 'status=$?; rm -rf "$WORK"; ((status == 0)) || echo "${NAME:-a recipe} was not made (status $status)" >&2' EXIT
 
 calc() { awk "BEGIN { printf \"%.4f\", $1 }"; }
 
@@ -182,7 +183,8 @@ encode() {
 
 # finish LOUDNESS [EFFECTS]: a peak that would pass the ceiling is rounded off, and what remains turned down.
 finish() {
-    mix_layers | sox -p "$WORK/mix.sox" "${@:2}" highpass 30 gain -n -3 \
+    mix_layers >"$WORK/sum.sox" # not piped: effects that end the sound early would break the pipe
+    sox "$WORK/sum.sox" "$WORK/mix.sox" "${@:2}" highpass 30 gain -n -3 \
         reverse silence 1 0.002 -56d fade h 0.02 reverse
     sox "$WORK/mix.sox" "$WORK/dense.sox" compand 0,0.012 6:-90,-90,-16,-16,0,-9 0 -90 0 gain -n -3
     local gain
@@ -202,7 +204,8 @@ finish_voice() {
 
 # finish_loop LOUDNESS LENGTH [EFFECTS]: whatever sounds past LENGTH is laid over the start, so the loop has no seam.
 finish_loop() {
-    mix_layers | sox -p "$WORK/mix.sox" "${@:3}" highpass 30 pad 0 "$2"
+    mix_layers >"$WORK/sum.sox"
+    sox "$WORK/sum.sox" "$WORK/mix.sox" "${@:3}" highpass 30 pad 0 "$2"
     sox -m "|sox $WORK/mix.sox -p trim 0 $2" "|sox $WORK/mix.sox -p trim $2 $2" "$WORK/loop.sox"
     encode "$WORK/loop.sox" gain "$(gain_to "$1" "$WORK/loop.sox" 1)"
 }
