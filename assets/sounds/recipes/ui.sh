@@ -71,7 +71,9 @@ burst 0 -5 0.015 2000 8000
 thump 0 -8 0.035 480 260
 finish -27
 
-# A prize: each rarity climbs a longer arpeggio, and the rarest add horns and a drum.
+# A prize: each rarity climbs a longer arpeggio, and the rarest add horns and a drum. The character's voice speaks
+# over it, so the fanfare leaves the middle of the voice's band and its horns stay under the words.
+BESIDE_VOICE="equalizer 1500 2o -10"
 prize() { # NAME SEMITONES...
     begin "ui/win-$1"
     local step cues=() time=0
@@ -81,42 +83,42 @@ prize() { # NAME SEMITONES...
     done
     local notes
     notes=$(IFS=,; echo "${cues[*]}")
-    chime "$notes" -2 1.1 523
-    pluck "$notes" -9 0.6 262
+    chime "$notes" -2 0.7 523
+    pluck "$notes" -14 0.6 262
     thump 0 -4 0.25 180 65
     swell 0 -24 "$(calc "$time + 0.2")" 4000 11000
 }
 
 prize camon 0 7
-finish -20 $(room 30 0.3)
+finish -20 $BESIDE_VOICE $(room 30 0.3)
 
 prize uncamon 0 4 7
-finish -19.5 $(room 35 0.4)
+finish -19.5 $BESIDE_VOICE $(room 35 0.4)
 
 prize rar 0 4 7 12
 chime "$(scatter 0.3 0.6 4 0)" -17 0.4 3136
-finish -19 $(room 45 0.5)
+finish -19 $BESIDE_VOICE $(room 45 0.5)
 
 prize epic 0 4 7 12 16
-brass 0.3,0.3^4,0.3^7 -11 0.8 262
+brass 0.3,0.3^4,0.3^7 -16 0.8 262
 chime 0.4,0.5^4,0.6^7,0.7^12 -15 0.5 2093
-finish -18 $(room 55 0.7)
+finish -18.5 $BESIDE_VOICE $(room 55 0.7)
 
 prize legendary 0 4 7 12 16 19
 brass 0,0.15,0.3 -7 0.13 196
-brass 0.45,0.45^4,0.45^7,0.45^12 -8 1.2 262
+brass 0.45,0.45^4,0.45^7,0.45^12 -13 1.2 262
 thump 0.45 0 0.6 130 45
 burst 0.45 -13 1.8 4000 12000
 chime 0.6,0.7^4,0.8^7,0.9^12,1^7,1.1^12 -14 0.5 2093
-finish -17 $(room 60 0.8 100)
+finish -18 $BESIDE_VOICE $(room 60 0.8 100)
 
 prize arcane -4 0 3 8 -2 2 5 10 12 16 19 24
-brass 0^-4,0,0^3,0.3^-2,0.3^2,0.3^5 -9 0.3 262
-brass 0.62^-12,0.62,0.62^4,0.62^7,0.62^14 -7 1.7 262 $(vibrato 5 0.5)
+brass 0^-4,0,0^3,0.3^-2,0.3^2,0.3^5 -12 0.3 262
+brass 0.62^-12,0.62,0.62^4,0.62^7,0.62^14 -13 1.7 262 $(vibrato 5 0.5)
 thump 0.3,0.62 1 0.8 120 38
 burst 0.62 -11 2.4 3500 12000
 chime 0.9,1^4,1.1^7,1.2^11,1.3^14,1.4^7,1.5^12,1.6^16 -14 0.6 2093
-finish -16 $(room 60 0.4 100) fade h 0 3.4 1
+finish -17.5 $BESIDE_VOICE $(room 60 0.4 100) fade h 0 3.4 1
 
 # Three blows on an anvil, then the quench.
 begin ui/craft
