@@ -159,7 +159,13 @@ creak() {
 
 # Effects, used as $(ring 60).
 ring() { echo "synth sine fmod $1"; }
-vibrato() { echo "chorus 0.05 0.9 20 1 $1 $2 -s"; } # RATE (up to 5 Hz), DEPTH in ms
+# RATE (up to 5 Hz), DEPTH in ms. Sox's sine-swept chorus jumps several samples once or twice a cycle when the depth
+# is small, a click each time; below 3 ms the sweep is a triangle, which sounds much the same at such depths.
+vibrato() {
+    local shape=-s
+    [[ $(calc "$2 < 3") == 1.0000 ]] && shape=-t
+    echo "chorus 0.05 0.9 20 1 $1 $2 $shape"
+}
 room() { echo "pad 0 $2 reverb $1 50 ${3:-70}"; }   # AMOUNT in percent, TAIL, [SIZE in percent]
 
 mix_layers() {
