@@ -3,11 +3,11 @@
 
 uniform sampler2D uTexture;
 uniform sampler2D uLightmap;
-uniform vec3 uTint;  // includes the lightmap's range
 
 in vec2 vUv;
 centroid in vec2 vLightmapUv;
 in vec3 vFromEye;
+flat in vec3 vTint;  // includes the lightmap's range
 out vec4 oColor;
 
 void main() {
@@ -23,7 +23,7 @@ void main() {
     if (surface.a < 0.4) discard;
     surface.rgb /= surface.a;
 #endif
-    vec3 color = surface.rgb * uTint * texture(uLightmap, vLightmapUv).rgb;
+    vec3 color = surface.rgb * vTint * texture(uLightmap, vLightmapUv).rgb;
 #ifdef WATER
     // The two layers' difference stands in for the slope of the ripples, which mirror the sky and the sun.
     vec3 normal = normalize(vec3(near.g - far.g, 0.8, far.r - near.b));

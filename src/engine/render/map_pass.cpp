@@ -5,6 +5,8 @@
 
 #include <glm/matrix.hpp>
 
+#include <limits>
+
 #include "engine/assets/assets.h"
 
 namespace Engine {
@@ -61,12 +63,20 @@ MapPass::MapPass(Assets& assets, TextureStore& textures)
     _screen.ReserveQuads(1);
 }
 
+const GlProgram& MapPass::ProgramOf(MapSurface surface) const {
+    return surface == MapSurface::CutOut  ? _cutOut.program
+           : surface == MapSurface::Water ? _water.program
+                                          : _opaque.program;
+}
+
 void MapPass::Show(const MapRenderer* renderer) {
     if (renderer && _shown == renderer) return;
     _shown = nullptr;
     _mesh.reset();
     _lightmap.reset();
     _materialTextures.clear();
+    _batches.clear();
+    _chunks.clear();
     if (!renderer) return;
 
     const MapData& map = renderer->Map();
@@ -74,54 +84,103 @@ void MapPass::Show(const MapRenderer* renderer) {
         _materialTextures.push_back(_assets.GetSprite(material.texture).texture);
     }
     _textures.Queue(_materialTextures);
+
+    // Materials that differ in their tint alone are drawn as one, each vertex carrying its own.
+    std::vector<std::size_t> batchOf(map.materials.size());
+    for (std::size_t index = 0; index < map.materials.size(); ++index) {
+        const auto same = std::ranges::find_if(_batches, [&](const Batch& batch) {
+            return _materialTextures[batch.material] == _materialTextures[index] &&
+                   &ProgramOf(map.materials[batch.material].surface) == &ProgramOf(map.materials[index].surface);
+        });
+        batchOf[index] = static_cast<std::size_t>(same - _batches.begin());
+        if (same == _batches.end()) _batches.push_back({index});
+    }
+    std::vector<TintedVertex> vertices(map.vertices.size());
+    std::ranges::transform(map.vertices, vertices.begin(), [](const MapVertex& vertex) {
+        return TintedVertex{vertex, Vec3(MAP_LIGHT_RANGE)};
+    });
+    std::vector<std::uint32_t> indices;
+    indices.reserve(map.indices.size());
+    for (std::size_t batch = 0; batch < _batches.size(); ++batch) {
+        for (const MapChunk& chunk : map.chunks) {
+            if (batchOf[chunk.material] != batch) continue;
+            MapChunk& moved = _chunks.emplace_back(chunk);
+            moved.material = static_cast<std::uint32_t>(batch);
+            moved.firstIndex = static_cast<std::uint32_t>(indices.size());
+            const auto own = std::span(map.indices).subspan(chunk.firstIndex, chunk.indexCount);
+            indices.insert(indices.end(), own.begin(), own.end());
+            // The baker gives every chunk vertices of its own.
+            const Vec3 tint = map.materials[chunk.material].tint * MAP_LIGHT_RANGE;
+            for (const std::uint32_t corner : own) vertices[corner].tint = tint;
+        }
+    }
+
     const std::initializer_list<VertexAttribute> attributes = {
-        {3, offsetof(MapVertex, position)}, {2, offsetof(MapVertex, uv)}, {2, offsetof(MapVertex, lightmapUv)}};
-    _mesh.emplace(attributes, sizeof(MapVertex));
-    _mesh->SetVertices(map.vertices);
-    _mesh->SetIndices(map.indices);
+        {3, offsetof(TintedVertex, vertex) + offsetof(MapVertex, position)},
+        {2, offsetof(TintedVertex, vertex) + offsetof(MapVertex, uv)},
+        {2, offsetof(TintedVertex, vertex) + offsetof(MapVertex, lightmapUv)},
+        {3, offsetof(TintedVertex, tint)}};
+    _mesh.emplace(attributes, sizeof(TintedVertex));
+    _mesh->SetVertices(vertices);
+    _mesh->SetIndices(indices);
     _lightmap.emplace(map.lightmap.width, map.lightmap.height, map.lightmap.texels.data());
-    _seen.reserve(map.chunks.size());
+    _seen.reserve(_chunks.size());
+    _nearest.assign(_batches.size(), 0);
     _shown = renderer;
 }
 
-void MapPass::UseMaterial(std::size_t index) {
-    const MapMaterial& material = _shown->Map().materials[index];
-    const Shader& shader = material.surface == MapSurface::CutOut  ? _cutOut
-                           : material.surface == MapSurface::Water ? _water
-                                                                   : _opaque;
-    _textures.Get(_materialTextures[index]).Bind(0, _surfaceSampler);
-    shader.program.Use();
-    const Vec3 tint = material.tint * MAP_LIGHT_RANGE;
-    glUniform3fv(shader.tint, 1, &tint.x);
+void MapPass::UseBatch(std::size_t index) {
+    const std::size_t material = _batches[index].material;
+    _textures.Get(_materialTextures[material]).Bind(0, _surfaceSampler);
+    ProgramOf(_shown->Map().materials[material].surface).Use();
 }
 
 void MapPass::WarmUp() {
     if (!_shown || _shown->Map().indices.empty()) return;
     _lightmap->Bind(1, _lightSampler);
-    for (std::size_t index = 0; index < _materialTextures.size(); ++index) {
-        UseMaterial(index);
+    for (std::size_t index = 0; index < _batches.size(); ++index) {
+        UseBatch(index);
         _mesh->DrawNothing();
     }
 }
 
 void MapPass::DrawSurfaces(const View& view) {
     if (!_shown || !(view.layers & LayerBit(_shown->GetObject().Layer()))) return;
-    const MapData& map = _shown->Map();
+    std::ranges::fill(_nearest, std::numeric_limits<float>::infinity());
     _seen.clear();
-    for (const MapChunk& chunk : map.chunks) {
+    for (const MapChunk& chunk : _chunks) {
         if (!view.SeesBox(chunk.boundsMin, chunk.boundsMax)) continue;
-        const float distance = glm::distance(view.eye, (chunk.boundsMin + chunk.boundsMax) / 2.0f);
-        const bool isCutOut = map.materials[chunk.material].surface == MapSurface::CutOut;
-        _seen.push_back({isCutOut ? distance + CUT_OUT_DELAY : distance, &chunk});
+        float& nearest = _nearest[chunk.material];
+        nearest = std::min(nearest, glm::distance(view.eye, (chunk.boundsMin + chunk.boundsMax) / 2.0f));
+        _seen.push_back({0, &chunk});
     }
-    std::ranges::sort(_seen, {}, &SeenChunk::order);
+    // A batch is drawn at once, in the place of its nearest chunk, since every change of texture costs the driver far
+    // more than the few pixels that its farther chunks cover twice. Its chunks keep their order in the indices, so that
+    // neighbours join into one draw.
+    const MapData& map = _shown->Map();
+    for (SeenChunk& seen : _seen) {
+        const bool isCutOut = map.materials[_batches[seen.chunk->material].material].surface == MapSurface::CutOut;
+        seen.order = _nearest[seen.chunk->material] + (isCutOut ? CUT_OUT_DELAY : 0);
+    }
+    std::ranges::sort(_seen, [](const SeenChunk& one, const SeenChunk& other) {
+        return one.order != other.order ? one.order < other.order : one.chunk < other.chunk;
+    });
 
     _lightmap->Bind(1, _lightSampler);
-    std::size_t material = map.materials.size();
-    for (const auto& [order, chunk] : _seen) {
-        if (chunk->material != material) UseMaterial(material = chunk->material);
-        _mesh->Draw(chunk->firstIndex, chunk->indexCount);
+    std::size_t batch = _batches.size();
+    std::size_t first = 0, count = 0;
+    for (const SeenChunk& seen : _seen) {
+        const MapChunk& chunk = *seen.chunk;
+        if (chunk.material == batch && chunk.firstIndex == first + count) {
+            count += chunk.indexCount;
+            continue;
+        }
+        if (count > 0) _mesh->Draw(first, count);
+        if (chunk.material != batch) UseBatch(batch = chunk.material);
+        first = chunk.firstIndex;
+        count = chunk.indexCount;
     }
+    if (count > 0) _mesh->Draw(first, count);
 }
 
 void MapPass::DrawSky(const View& view) {

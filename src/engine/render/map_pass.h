@@ -32,14 +32,22 @@ private:
         Shader(const Assets& assets, std::string_view variant);
 
         GlProgram program;
-        int tint = program.Uniform("uTint");
+    };
+    // Materials of one texture and shader.
+    struct Batch {
+        std::size_t material;  // the first of them
+    };
+    struct TintedVertex {
+        MapVertex vertex;
+        Vec3 tint;
     };
     struct SeenChunk {
         float order;
         const MapChunk* chunk;
     };
 
-    void UseMaterial(std::size_t index);
+    const GlProgram& ProgramOf(MapSurface surface) const;
+    void UseBatch(std::size_t index);
 
     Assets& _assets;
     TextureStore& _textures;
@@ -56,7 +64,12 @@ private:
     std::optional<GlMesh> _mesh;
     std::optional<GlTexture> _lightmap;
     std::vector<const Texture*> _materialTextures;
+    std::vector<Batch> _batches;
+    // The map's chunks in the order of the batches, each with its batch in place of its material.
+    std::vector<MapChunk> _chunks;
     std::vector<SeenChunk> _seen;
+    // The distance to the nearest chunk of each batch that is seen.
+    std::vector<float> _nearest;
 };
 
 }

@@ -187,6 +187,35 @@ TEST_F(Rendering, AMapHidesWhatIsBehindItsWallsAndFogsWhatIsFar) {
     EXPECT_GT(Seen({0, 1.5f, 20})[2], 200);
 }
 
+// Each wall is a chunk of its own, and the middle one comes last in the indices.
+TEST_F(Rendering, MaterialsThatShareATextureKeepTheirOwnTints) {
+    auto map = std::make_shared<MapData>();
+    const Vec3 tints[] = {{1, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    for (const Vec3 tint : tints) map->materials.push_back({"textures/brick", tint, MapSurface::Emissive});
+    map->lightmap = {1, 1, {{128, 128, 128, 255}}};
+    for (const int wall : {0, 2, 1}) {
+        const float left = static_cast<float>(wall) * 2 - 3, right = left + 2;
+        const auto first = static_cast<std::uint32_t>(map->vertices.size());
+        for (const Vec2 corner : {Vec2(left, 0), Vec2(left, 3), Vec2(right, 3), Vec2(right, 0)}) {
+            map->vertices.push_back({Vec3(corner, 5), corner, Vec2(0.5f)});
+        }
+        map->chunks.push_back({static_cast<std::uint32_t>(wall), static_cast<std::uint32_t>(map->indices.size()), 6,
+                               Vec3(left, 0, 5), Vec3(right, 3, 5)});
+        map->indices.insert(map->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    std::ranges::sort(map->chunks, {}, &MapChunk::material);
+    At({}).Add<MapRenderer>(map);
+    camera->GetObject().SetPosition({0, 1.5f, 0});
+    Draw();
+    for (const int wall : {0, 1, 2}) {
+        SCOPED_TRACE(wall);
+        const Bitmap::Pixel seen = Seen({static_cast<float>(wall) * 2 - 2, 1.5f, 5});
+        const bool isRed = tints[wall].x > 0;
+        EXPECT_GT(seen[isRed ? 0 : 1], 40);
+        EXPECT_EQ(seen[isRed ? 1 : 0], 0);
+    }
+}
+
 TEST_F(Rendering, LightAddsToWhatIsBehindItWhileMatterAndShadowsCoverIt) {
     camera->background = BLUE;
     camera->GetObject().SetPosition({0, 1, 0});
