@@ -5,10 +5,9 @@ uniform vec3 uKeyDirection;
 uniform vec4 uColor;
 uniform vec3 uGlow;
 
-in vec3 vNormal;
+in vec4 vNormalAndEmission;
 in vec3 vFromEye;
-in vec3 vColor;
-in vec2 vFinish;
+in vec4 vColorAndShine;
 in vec4 vGrain;
 out vec4 oColor;
 
@@ -27,12 +26,12 @@ float Grain(vec3 at) {
 }
 
 void main() {
-    vec3 normal = normalize(vNormal);
+    vec3 normal = normalize(vNormalAndEmission.xyz);
     vec3 sight = normalize(vFromEye);
     float grain = 1.0 + vGrain.w * Grain(vGrain.xyz);
-    vec3 albedo = vColor * uColor.rgb * grain;
-    float emission = vFinish.x;
-    float shine = vFinish.y * grain;
+    vec3 albedo = vColorAndShine.rgb * uColor.rgb * grain;
+    float emission = vNormalAndEmission.w;
+    float shine = vColorAndShine.a * grain;
 
     vec3 hemisphere = mix(vec3(0.42, 0.39, 0.38), vec3(0.64, 0.67, 0.73), normal.y * 0.5 + 0.5);
     float facing = max(-dot(normal, sight), 0.0);

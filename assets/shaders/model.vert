@@ -9,18 +9,17 @@ layout(location = 2) in vec3 aColor;
 layout(location = 3) in vec2 aFinish;  // emission, shine
 layout(location = 4) in vec4 aGrain;   // its place in the pattern, and how strong that is
 
-out vec3 vNormal;
+// The finish rides along with the normal and the colour: the rasteriser sets up whole vectors of four.
+out vec4 vNormalAndEmission;
 out vec3 vFromEye;
-out vec3 vColor;
-out vec2 vFinish;
+out vec4 vColorAndShine;
 out vec4 vGrain;
 
 void main() {
     vec4 position = uModel * vec4(aPosition, 1.0);
-    vNormal = uNormalMatrix * aNormal;
+    vNormalAndEmission = vec4(uNormalMatrix * aNormal, aFinish.x);
     vFromEye = position.xyz - eye;
-    vColor = aColor;
-    vFinish = aFinish;
+    vColorAndShine = vec4(aColor, aFinish.y);
     vGrain = aGrain;
     gl_Position = viewProjection * position;
 }
