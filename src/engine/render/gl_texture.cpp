@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <bit>
 #include <initializer_list>
 
 namespace Engine {
@@ -11,6 +13,14 @@ namespace {
 void BindForChange(GLuint texture) {
     glActiveTexture(GL_TEXTURE7);
     glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+// Given its levels one by one, the driver first makes room for the first alone, and keeps that besides the whole chain
+// until the texture is drawn; storage made at once holds each level once.
+bool HasTextureStorage() {
+    static const bool has =
+        !epoxy_is_desktop_gl() || epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+    return has;
 }
 
 }
@@ -37,12 +47,25 @@ void GlSampler::SetFiltering(Mips mips, int skippedLevels, int anisotropy) {
     }
 }
 
-GlTexture::GlTexture(int width, int height, const void* texels, Format format)
+int GlTexture::FullMipCount(int width, int height) {
+    return std::bit_width(static_cast<unsigned>(std::max({width, height, 1})));
+}
+
+GlTexture::GlTexture(int width, int height, const void* texels, Format format, int levels)
     : _format(format == Format::Rgba ? GL_RGBA : GL_RED), _width(width) {
+    const GLenum inner = format == Format::Rgba ? GL_RGBA8 : GL_R8;
     glGenTextures(1, &_id);
     BindForChange(_id);
-    glTexImage2D(GL_TEXTURE_2D, 0, format == Format::Rgba ? GL_RGBA8 : GL_R8, width, height, 0, _format,
-                 GL_UNSIGNED_BYTE, texels);
+    if (HasTextureStorage()) {
+        glTexStorage2D(GL_TEXTURE_2D, levels, inner, width, height);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+        for (int level = 0; level < levels; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(inner), std::max(1, width >> level),
+                         std::max(1, height >> level), 0, _format, GL_UNSIGNED_BYTE, nullptr);
+        }
+    }
+    if (texels) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, _format, GL_UNSIGNED_BYTE, texels);
 }
 
 GlTexture::~GlTexture() {
@@ -62,8 +85,7 @@ void GlTexture::SetFirstRows(int rows, const void* texels) {
 
 void GlTexture::SetMipLevel(int level, int width, int height, const void* texels) {
     BindForChange(_id);
-    glTexImage2D(GL_TEXTURE_2D, level, _format == GL_RGBA ? GL_RGBA8 : GL_R8, width, height, 0, _format,
-                 GL_UNSIGNED_BYTE, texels);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, _format, GL_UNSIGNED_BYTE, texels);
 }
 
 void GlTexture::MakeMipLevels() {

@@ -26,14 +26,18 @@ class GlTexture {
 public:
     enum class Format { Rgba, Red };
 
-    // `texels` may be null.
-    GlTexture(int width, int height, const void* texels, Format format = Format::Rgba);
+    // From the whole picture down to one texel.
+    static int FullMipCount(int width, int height);
+
+    // Room for all `levels` is made at once, and `texels`, which may be null, fill the first.
+    GlTexture(int width, int height, const void* texels, Format format = Format::Rgba, int levels = 1);
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture();
 
     void Bind(int unit, const GlSampler& sampler) const;
     void SetFirstRows(int rows, const void* texels);
+    // One of the levels that the texture was made with.
     void SetMipLevel(int level, int width, int height, const void* texels);
     void MakeMipLevels();
     unsigned Id() const { return _id; }

@@ -13,7 +13,8 @@ constexpr int WHITE_SIZE = 4;
 constexpr std::size_t READ_AHEAD = 6;
 
 void Upload(const std::vector<MipLevel>& levels, std::optional<GlTexture>& texture) {
-    texture.emplace(levels[0].width, levels[0].height, levels[0].texels.data());
+    texture.emplace(levels[0].width, levels[0].height, levels[0].texels.data(), GlTexture::Format::Rgba,
+                    static_cast<int>(levels.size()));
     for (std::size_t level = 1; level < levels.size(); ++level) {
         texture->SetMipLevel(static_cast<int>(level), levels[level].width, levels[level].height,
                              levels[level].texels.data());
@@ -48,7 +49,8 @@ void Attach(GLenum target, GLuint framebuffer, GLuint texture) {
 
 TextureStore::TextureStore()
     : _white(WHITE_SIZE, WHITE_SIZE,
-             std::vector<std::uint32_t>(std::size_t{WHITE_SIZE} * WHITE_SIZE, UINT32_MAX).data()) {
+             std::vector<std::uint32_t>(std::size_t{WHITE_SIZE} * WHITE_SIZE, UINT32_MAX).data(),
+             GlTexture::Format::Rgba, GlTexture::FullMipCount(WHITE_SIZE, WHITE_SIZE)) {
     _white.MakeMipLevels();
     glGenFramebuffers(1, &_reader);
     glGenFramebuffers(1, &_writer);
@@ -99,7 +101,8 @@ TextureStore::Entry& TextureStore::Load(const Texture& texture) {
     if (!entry.source) {
         if (texture.isRendered) {
             const std::vector<std::uint32_t> clear(static_cast<std::size_t>(texture.width) * texture.height);
-            entry.texture.emplace(texture.width, texture.height, clear.data());
+            entry.texture.emplace(texture.width, texture.height, clear.data(), GlTexture::Format::Rgba,
+                                  GlTexture::FullMipCount(texture.width, texture.height));
             entry.texture->MakeMipLevels();
         } else {
             Upload(ReadPictureFile(texture.path), entry.texture);
