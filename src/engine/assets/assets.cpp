@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/side_by_side.h"
 #include "engine/platform/folders.h"
 
 #define STB_VORBIS_HEADER_ONLY
@@ -80,15 +81,33 @@ const Sprite* Assets::FindSprite(std::string_view name) {
     return &_pictures.emplace(name, std::move(picture)).first->second->sprite;
 }
 
-const AudioClip* Assets::FindClip(std::string_view name) {
-    if (const auto known = _clips.find(name); known != _clips.end()) return &known->second;
-
+std::optional<AudioClip> Assets::ReadClip(std::string_view name) const {
     AudioClip clip{.name = std::string(name), .path = PathOf(name) + ".ogg"};
     stb_vorbis* stream = stb_vorbis_open_filename(clip.path.c_str(), nullptr, nullptr);
-    if (!stream) return nullptr;
+    if (!stream) return std::nullopt;
     clip.length = stb_vorbis_stream_length_in_seconds(stream);
     stb_vorbis_close(stream);
-    return &_clips.emplace(name, std::move(clip)).first->second;
+    return clip;
+}
+
+const AudioClip* Assets::FindClip(std::string_view name) {
+    if (const auto known = _clips.find(name); known != _clips.end()) return &known->second;
+    std::optional<AudioClip> clip = ReadClip(name);
+    return clip ? &_clips.emplace(name, std::move(*clip)).first->second : nullptr;
+}
+
+std::vector<const AudioClip*> Assets::GetClips(std::span<const std::string> names) {
+    // Each header takes longer to read than a thread to start.
+    std::vector<std::optional<AudioClip>> read(names.size());
+    DoSideBySide(names.size(), [&](std::size_t index) {
+        if (!_clips.contains(names[index])) read[index] = ReadClip(names[index]);
+    });
+    std::vector<const AudioClip*> clips;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (read[index]) _clips.emplace(names[index], std::move(*read[index]));
+        clips.push_back(&GetClip(names[index]));
+    }
+    return clips;
 }
 
 const Sprite& Assets::GetSprite(std::string_view name) {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,8 @@ public:
     const Sprite& GetSprite(const ContentNode& name);
     const AudioClip& GetClip(std::string_view name);
     const AudioClip& GetClip(const ContentNode& name);
+    // Their files are read side by side.
+    std::vector<const AudioClip*> GetClips(std::span<const std::string> names);
 
     // Null for a missing asset.
     const Sprite* FindSprite(std::string_view name);
@@ -46,6 +50,9 @@ public:
 
 private:
     struct Picture;
+
+    // Safe on any thread.
+    std::optional<AudioClip> ReadClip(std::string_view name) const;
 
     std::string _folder;
     std::map<std::string, std::unique_ptr<Picture>, std::less<>> _pictures;

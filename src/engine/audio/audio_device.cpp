@@ -5,10 +5,16 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/side_by_side.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -74,20 +80,41 @@ void AudioDevice::Render(std::span<float> samples) {
     alcRenderSamplesSOFT(_context->device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }
 
-void AudioDevice::Load(const AudioClip& clip) {
-    int channelCount = 0;
+// Mono samples, or none for a file that is not a mono Ogg Vorbis sound. Safe on any thread.
+struct AudioDevice::Decoded {
+    explicit Decoded(const std::string& path) {
+        int channelCount = 0;
+        short* decoded = nullptr;
+        frames = stb_vorbis_decode_filename(path.c_str(), &channelCount, &rate, &decoded);
+        samples.reset(decoded);
+        // OpenAL would play a stereo clip without any direction.
+        if (channelCount != 1) frames = 0;
+    }
+
+    int frames = 0;
     int rate = 0;
-    short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_filename(clip.path.c_str(), &channelCount, &rate, &decoded);
-    const std::unique_ptr<short, decltype(&std::free)> samples(decoded, std::free);
-    // OpenAL would play a stereo clip without any direction.
-    if (frames <= 0 || channelCount != 1) {
+    std::unique_ptr<short, decltype(&std::free)> samples{nullptr, std::free};
+};
+
+void AudioDevice::Load(const AudioClip& clip) {
+    Buffer(clip, Decoded(clip.path));
+}
+
+void AudioDevice::LoadAll(std::span<const AudioClip* const> clips) {
+    std::vector<std::optional<Decoded>> decoded(clips.size());
+    DoSideBySide(clips.size(), [&](std::size_t index) { decoded[index].emplace(clips[index]->path); });
+    for (std::size_t index = 0; index < clips.size(); ++index) Buffer(*clips[index], *decoded[index]);
+}
+
+void AudioDevice::Buffer(const AudioClip& clip, const Decoded& decoded) {
+    if (decoded.frames <= 0) {
         Log::Error("{}: not a mono Ogg Vorbis sound", clip.path);
         return;
     }
     ALuint& buffer = _buffers[&clip];
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.get(), static_cast<ALsizei>(frames * sizeof(short)), rate);
+    alBufferData(buffer, AL_FORMAT_MONO16, decoded.samples.get(), static_cast<ALsizei>(decoded.frames * sizeof(short)),
+                 decoded.rate);
 }
 
 void AudioDevice::Unload(const AudioClip& clip) {

@@ -31,6 +31,7 @@ public:
     bool IsLoaded(const AudioClip& clip) const { return _buffers.contains(&clip); }
 
     void Load(const AudioClip& clip) override;
+    void LoadAll(std::span<const AudioClip* const> clips) override;
     void Unload(const AudioClip& clip) override;
     void Present(std::span<const AudioChannel, AUDIO_CHANNEL_COUNT> channels) override;
 
@@ -44,7 +45,10 @@ private:
         AudioChannel channel;
     };
 
+    struct Decoded;
+
     AudioDevice(World& world, std::unique_ptr<Context> context);
+    void Buffer(const AudioClip& clip, const Decoded& decoded);
     static std::unique_ptr<AudioDevice> Connect(World& world, std::unique_ptr<Context> context);
     static void Attach(Voice& voice, unsigned buffer);
     void Update(Voice& voice, const AudioChannel& channel);

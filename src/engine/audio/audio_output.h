@@ -38,6 +38,11 @@ public:
     virtual void Load(const AudioClip& clip) = 0;
     virtual void Unload(const AudioClip& clip) = 0;
 
+    // The same as loading each in turn; a device may decode them side by side.
+    virtual void LoadAll(std::span<const AudioClip* const> clips) {
+        for (const AudioClip* clip : clips) Load(*clip);
+    }
+
     // A channel whose clip is not loaded stays silent.
     virtual void Present(std::span<const AudioChannel, AUDIO_CHANNEL_COUNT> channels) = 0;
 };

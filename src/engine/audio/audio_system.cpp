@@ -90,14 +90,25 @@ AudioSystem::Sound* AudioSystem::FindChannel() {
 void AudioSystem::Preload(const AudioClip* clip, const Trackable& holder) {
     if (!clip) return;
     Load(*clip);
-    std::erase_if(_holds, [](const Hold& hold) { return !hold.holder.IsAlive(); });
-    const Hold hold{clip, holder.GetLifetime()};
-    if (std::ranges::find(_holds, hold) == _holds.end()) _holds.push_back(hold);
+    Keep(*clip, holder);
 }
 
 void AudioSystem::PreloadFolder(std::string_view folder, const Trackable& holder) {
     Assets& assets = _world.Get<Assets>();
-    for (const std::string& name : assets.List(folder, ".ogg")) Preload(&assets.GetClip(name), holder);
+    const std::vector<const AudioClip*> clips = assets.GetClips(assets.List(folder, ".ogg"));
+    std::vector<const AudioClip*> fresh;
+    for (const AudioClip* clip : clips) {
+        if (std::ranges::find(_loaded, clip) == _loaded.end()) fresh.push_back(clip);
+    }
+    _loaded.insert(_loaded.end(), fresh.begin(), fresh.end());
+    if (_output) _output->LoadAll(fresh);
+    for (const AudioClip* clip : clips) Keep(*clip, holder);
+}
+
+void AudioSystem::Keep(const AudioClip& clip, const Trackable& holder) {
+    std::erase_if(_holds, [](const Hold& hold) { return !hold.holder.IsAlive(); });
+    const Hold hold{&clip, holder.GetLifetime()};
+    if (std::ranges::find(_holds, hold) == _holds.end()) _holds.push_back(hold);
 }
 
 void AudioSystem::Load(const AudioClip& clip) {

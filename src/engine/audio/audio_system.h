@@ -35,6 +35,7 @@ public:
 
     // Decodes now, which otherwise happens at the first play, and keeps the samples while `holder` lives.
     void Preload(const AudioClip* clip, const Trackable& holder);
+    // Its sounds are decoded side by side.
     void PreloadFolder(std::string_view folder, const Trackable& holder);
 
     // Frees the samples of the clips that are neither held nor playing.
@@ -82,6 +83,7 @@ private:
 
     Sound* FindChannel();
     void Load(const AudioClip& clip);
+    void Keep(const AudioClip& clip, const Trackable& holder);
     void Advance(Sound& sound, const AudioChannel& heard) const;
     static void FollowSource(Sound& sound);
     AudioChannel Hear(const Sound& sound) const;

@@ -174,6 +174,21 @@ TEST(AudioDevice, KeepsOnlyClipsThatAreHeldOrPlaying) {
     EXPECT_GT(stage.Listen(0.5).Level(), 0.01f);
 }
 
+TEST(AudioDevice, AFolderReadAndDecodedSideBySideIsAsIfReadOneByOne) {
+    Stage stage;
+    Assets oneByOne(stage.assets.Folder());
+    const Trackable holder;
+    stage.audio.PreloadFolder("sounds/weapons", holder);
+    const auto names = stage.assets.List("sounds/weapons", ".ogg");
+    ASSERT_GT(names.size(), 1);
+    for (const std::string& name : names) {
+        const AudioClip& clip = stage.assets.GetClip(name);
+        EXPECT_TRUE(stage.device->IsLoaded(clip)) << name;
+        EXPECT_EQ(clip.length, oneByOne.GetClip(name).length) << name;
+    }
+    EXPECT_THROW(stage.assets.GetClips(std::vector<std::string>{names[0], "sounds/weapons/nothing"}), ContentError);
+}
+
 TEST(AudioDevice, AnUnreadableClipIsSilentAndReportedOnce) {
     const AudioClip broken{.path = "/nowhere.ogg", .length = 1};
     Stage stage;
