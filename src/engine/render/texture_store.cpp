@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -78,9 +79,11 @@ void TextureStore::Queue(std::span<const Texture* const> textures) {
 }
 
 void TextureStore::LoadQueued(std::size_t limit) {
+    // Only a few decoded pictures wait at a time, or a phone would hold them all twice; all at once, every core reads.
+    const std::size_t ahead =
+        limit == SIZE_MAX ? std::max<std::size_t>(READ_AHEAD, std::thread::hardware_concurrency()) : READ_AHEAD;
     for (; limit > 0 && !_queue.empty(); --limit) {
-        // Only a few decoded pictures wait at a time, or a phone would hold them all twice.
-        for (std::size_t index = 0; index < std::min(READ_AHEAD, _queue.size()); ++index) {
+        for (std::size_t index = 0; index < std::min(ahead, _queue.size()); ++index) {
             Queued& ahead = _queue[index];
             if (ahead.source && !ahead.levels.valid()) {
                 ahead.levels = std::async(std::launch::async, ReadPictureFile, ahead.source->path);
