@@ -107,27 +107,45 @@ Shape Box(Vec3 size, float bevel) {
     const Vec3 half = size / 2.0f;
     bevel = std::min({bevel, half.x, half.y, half.z});
     const Vec3 core = half - bevel;
-    // Each face is a grid whose outer rows bend round the edges; without a bevel those rows are left out.
-    constexpr std::array ROUNDED = {Vec2(-1, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(1, 1)};
-    const auto steps = bevel > 0 ? std::span<const Vec2>(ROUNDED) : std::span<const Vec2>(ROUNDED).subspan(1, 2);
+    // Each face is one quad, drawn in by the bevel. Where two faces meet, a strip bends from the normal of one to that
+    // of the other, and a triangle rounds off each corner; without a bevel these have no area and are left out.
     Shape shape;
+    const auto cornerOf = [](Vec3 signs) { return (signs.x > 0) + 2 * (signs.y > 0) + 4 * (signs.z > 0); };
+    const auto vertexOf = [&](int axis, Vec3 signs) { return static_cast<std::uint32_t>(axis * 8 + cornerOf(signs)); };
     for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const std::uint32_t first = NextIndex(shape);
-            const auto alongAxes = [&](float u, float v) {
-                Vec3 result(side);
-                result[(axis + 1) % 3] = u;
-                result[(axis + 2) % 3] = v;
-                return result;
-            };
-            for (const Vec2 row : steps) {
-                for (const Vec2 column : steps) {
-                    const Vec3 normal = glm::normalize(alongAxes(row.y, column.y));
-                    shape.vertices.push_back({alongAxes(row.x, column.x) * core + normal * bevel, normal});
-                }
-            }
-            JoinGrid(shape, first, static_cast<std::uint32_t>(steps.size()));
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 signs(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            Vec3 position = signs * core, normal(0);
+            position[axis] = signs[axis] * half[axis];
+            normal[axis] = signs[axis];
+            shape.vertices.push_back({position, normal});
         }
+    }
+    const auto addQuad = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        AddTriangle(shape, a, b, c);
+        AddTriangle(shape, a, c, d);
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (const float side : {-1.0f, 1.0f}) {
+            const auto at = [&](float alongU, float alongV) {
+                Vec3 signs(side);
+                signs[u] = alongU;
+                signs[v] = alongV;
+                return signs;
+            };
+            addQuad(vertexOf(axis, at(-1, -1)), vertexOf(axis, at(1, -1)), vertexOf(axis, at(1, 1)),
+                    vertexOf(axis, at(-1, 1)));
+            // The edges towards the next axis, along the one after it.
+            for (const float next : {-1.0f, 1.0f}) {
+                const Vec3 from = at(next, -1), to = at(next, 1);
+                addQuad(vertexOf(axis, from), vertexOf(axis, to), vertexOf(u, to), vertexOf(u, from));
+            }
+        }
+    }
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 signs(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        AddTriangle(shape, vertexOf(0, signs), vertexOf(1, signs), vertexOf(2, signs));
     }
     return shape;
 }
