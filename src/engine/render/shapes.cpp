@@ -169,7 +169,9 @@ Shape Capsule(float bottomRadius, float topRadius, float height, int sides) {
     for (const bool isTop : {false, true}) {
         for (int ring = 0; ring <= rings; ++ring) {
             const float latitude = HALF_TURN / 2 * static_cast<float>(isTop ? ring : ring - rings) / rings;
-            const Vec2 normal(std::cos(latitude), std::sin(latitude));
+            // Exactly on the axis at the poles, so that the slivers there have no area and are left out.
+            const bool isPole = ring == (isTop ? rings : 0);
+            const Vec2 normal = isPole ? Vec2(0, isTop ? 1 : -1) : Vec2(std::cos(latitude), std::sin(latitude));
             const Vec2 centre(0, isTop ? height / 2 : -height / 2);
             AddRing(shape, centre + normal * (isTop ? topRadius : bottomRadius), normal, sides);
         }
