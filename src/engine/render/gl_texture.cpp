@@ -88,9 +88,4 @@ void GlTexture::SetMipLevel(int level, int width, int height, const void* texels
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, _format, GL_UNSIGNED_BYTE, texels);
 }
 
-void GlTexture::MakeMipLevels() {
-    BindForChange(_id);
-    glGenerateMipmap(GL_TEXTURE_2D);
-}
-
 }

@@ -39,7 +39,6 @@ public:
     void SetFirstRows(int rows, const void* texels);
     // One of the levels that the texture was made with.
     void SetMipLevel(int level, int width, int height, const void* texels);
-    void MakeMipLevels();
     unsigned Id() const { return _id; }
 
 private:

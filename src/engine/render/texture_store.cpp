@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -13,13 +15,63 @@ namespace {
 constexpr int WHITE_SIZE = 4;
 constexpr std::size_t READ_AHEAD = 6;
 
+constexpr int CHANNELS = 4;
+
+void SetLevels(const std::vector<MipLevel>& levels, GlTexture& texture, std::size_t first) {
+    for (std::size_t level = first; level < levels.size(); ++level) {
+        texture.SetMipLevel(static_cast<int>(level), levels[level].width, levels[level].height,
+                            levels[level].texels.data());
+    }
+}
+
 void Upload(const std::vector<MipLevel>& levels, std::optional<GlTexture>& texture) {
     texture.emplace(levels[0].width, levels[0].height, levels[0].texels.data(), GlTexture::Format::Rgba,
                     static_cast<int>(levels.size()));
-    for (std::size_t level = 1; level < levels.size(); ++level) {
-        texture->SetMipLevel(static_cast<int>(level), levels[level].width, levels[level].height,
-                             levels[level].texels.data());
+    SetLevels(levels, *texture, 1);
+}
+
+// Levels worked out here rather than by the driver, which would first compile a shader to make them.
+std::vector<MipLevel> Plain(int width, int height, std::uint8_t value) {
+    std::vector<MipLevel> levels;
+    for (int level = 0; level < GlTexture::FullMipCount(width, height); ++level) {
+        const int levelWidth = std::max(1, width >> level), levelHeight = std::max(1, height >> level);
+        levels.push_back({levelWidth, levelHeight,
+                          std::vector<std::uint8_t>(std::size_t{CHANNELS} * levelWidth * levelHeight, value)});
     }
+    return levels;
+}
+
+// The driver's linear blit of the texels from `from` to `to` onto a picture of `size`, done here for the same reason.
+// `region` holds the texels of the source from `origin`, all those that the filter reaches.
+MipLevel Resampled(const MipLevel& region, glm::ivec2 origin, glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) {
+    MipLevel picture{size.x, size.y, std::vector<std::uint8_t>(std::size_t{CHANNELS} * size.x * size.y)};
+    const glm::dvec2 step = glm::dvec2(to - from) / glm::dvec2(size);
+    const auto texel = [&](int x, int y) {
+        x = std::clamp(x - origin.x, 0, region.width - 1);
+        y = std::clamp(y - origin.y, 0, region.height - 1);
+        return region.texels.data() + (static_cast<std::size_t>(y) * region.width + x) * CHANNELS;
+    };
+    std::uint8_t* out = picture.texels.data();
+    for (int y = 0; y < size.y; ++y) {
+        const double v = from.y + (y + 0.5) * step.y - 0.5;
+        const int y0 = static_cast<int>(std::floor(v));
+        const double fy = v - y0;
+        for (int x = 0; x < size.x; ++x) {
+            const double u = from.x + (x + 0.5) * step.x - 0.5;
+            const int x0 = static_cast<int>(std::floor(u));
+            const double fx = u - x0;
+            const std::uint8_t* a = texel(x0, y0);
+            const std::uint8_t* b = texel(x0 + 1, y0);
+            const std::uint8_t* c = texel(x0, y0 + 1);
+            const std::uint8_t* d = texel(x0 + 1, y0 + 1);
+            for (int channel = 0; channel < CHANNELS; ++channel) {
+                const double top = a[channel] + (b[channel] - a[channel]) * fx;
+                const double bottom = c[channel] + (d[channel] - c[channel]) * fx;
+                *out++ = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * fy));
+            }
+        }
+    }
+    return picture;
 }
 
 // Copies may be made in the middle of a pass.
@@ -49,17 +101,14 @@ void Attach(GLenum target, GLuint framebuffer, GLuint texture) {
 }
 
 TextureStore::TextureStore()
-    : _white(WHITE_SIZE, WHITE_SIZE,
-             std::vector<std::uint32_t>(std::size_t{WHITE_SIZE} * WHITE_SIZE, UINT32_MAX).data(),
-             GlTexture::Format::Rgba, GlTexture::FullMipCount(WHITE_SIZE, WHITE_SIZE)) {
-    _white.MakeMipLevels();
+    : _white(WHITE_SIZE, WHITE_SIZE, nullptr, GlTexture::Format::Rgba,
+             GlTexture::FullMipCount(WHITE_SIZE, WHITE_SIZE)) {
+    SetLevels(Plain(WHITE_SIZE, WHITE_SIZE, UINT8_MAX), _white, 0);
     glGenFramebuffers(1, &_reader);
-    glGenFramebuffers(1, &_writer);
 }
 
 TextureStore::~TextureStore() {
     glDeleteFramebuffers(1, &_reader);
-    glDeleteFramebuffers(1, &_writer);
 }
 
 const GlTexture& TextureStore::Get(const Texture* texture) {
@@ -103,10 +152,7 @@ TextureStore::Entry& TextureStore::Load(const Texture& texture) {
     Entry& entry = _entries[&texture];
     if (!entry.source) {
         if (texture.isRendered) {
-            const std::vector<std::uint32_t> clear(static_cast<std::size_t>(texture.width) * texture.height);
-            entry.texture.emplace(texture.width, texture.height, clear.data(), GlTexture::Format::Rgba,
-                                  GlTexture::FullMipCount(texture.width, texture.height));
-            entry.texture->MakeMipLevels();
+            Upload(Plain(texture.width, texture.height, 0), entry.texture);
         } else {
             Upload(ReadPictureFile(texture.path), entry.texture);
         }
@@ -122,22 +168,24 @@ TextureStore::Entry& TextureStore::Load(const Texture& texture) {
 
 void TextureStore::Blit(const RenderTexture::Copy& copy, Entry& entry) {
     const GLuint source = Get(copy.source.Get()).Id();
-    const Vec2 size(copy.source->width, copy.source->height);
+    const glm::ivec2 size(copy.source->width, copy.source->height);
     const Vec2 from(copy.offset.x, 1 - copy.offset.y - copy.scale.y);
-    const KeptBindings kept;
-    Attach(GL_READ_FRAMEBUFFER, _reader, source);
-    Fill(entry, _reader, glm::round(from * size), glm::round((from + copy.scale) * size));
-    Attach(GL_READ_FRAMEBUFFER, _reader, 0);
-}
-
-void TextureStore::Fill(Entry& entry, unsigned framebuffer, glm::ivec2 from, glm::ivec2 to) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    Attach(GL_DRAW_FRAMEBUFFER, _writer, entry.texture->Id());
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, 0, 0, entry.source->width, entry.source->height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    // An attached texture would outlive its deletion.
-    Attach(GL_DRAW_FRAMEBUFFER, _writer, 0);
-    entry.texture->MakeMipLevels();
+    const glm::ivec2 start = glm::round(from * Vec2(size)), end = glm::round((from + copy.scale) * Vec2(size));
+    // The filter reaches one texel beyond the copied ones.
+    const glm::ivec2 low = glm::clamp(glm::min(start, end) - 1, glm::ivec2(0), size - 1);
+    const glm::ivec2 high = glm::clamp(glm::max(start, end) + 1, low + 1, size);
+    MipLevel region{high.x - low.x, high.y - low.y, {}};
+    region.texels.resize(std::size_t{CHANNELS} * region.width * region.height);
+    {
+        const KeptBindings kept;
+        Attach(GL_READ_FRAMEBUFFER, _reader, source);
+        glReadPixels(low.x, low.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, region.texels.data());
+        Attach(GL_READ_FRAMEBUFFER, _reader, 0);
+    }
+    std::vector<MipLevel> levels;
+    levels.push_back(Resampled(region, low, start, end, glm::ivec2(entry.source->width, entry.source->height)));
+    AddMipLevels(levels);
+    SetLevels(levels, *entry.texture, 0);
 }
 
 void TextureStore::DropDead() {

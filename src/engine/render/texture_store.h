@@ -48,13 +48,11 @@ private:
 
     Entry& Load(const Texture& texture);
     void Blit(const RenderTexture::Copy& copy, Entry& entry);
-    void Fill(Entry& entry, unsigned framebuffer, glm::ivec2 from, glm::ivec2 to);
 
     std::map<const Texture*, Entry> _entries;
     std::deque<Queued> _queue;
     GlTexture _white;
     unsigned _reader = 0;
-    unsigned _writer = 0;
 };
 
 }
