@@ -13,9 +13,6 @@ struct MipLevel {
     std::vector<std::uint8_t> texels;
 };
 
-// `levels` holding the whole picture alone, adds the smaller ones down to one texel, each texel the mean of four.
-void AddMipLevels(std::vector<MipLevel>& levels);
-
 // From the whole picture down to one texel. Throws when the file cannot be read. Safe on any thread.
 std::vector<MipLevel> ReadPictureFile(const std::string& path);
 

@@ -41,8 +41,9 @@ std::vector<MipLevel> Plain(int width, int height, std::uint8_t value) {
     return levels;
 }
 
-// The driver's linear blit of the texels from `from` to `to` onto a picture of `size`, done here for the same reason.
-// `region` holds the texels of the source from `origin`, all those that the filter reaches.
+// The driver's linear blit of the texels from `from` to `to` onto a picture of `size`, done here for the same reason,
+// with its weights in steps of 1/256 and its roundings, so that the texels come out the same. `region` holds the
+// texels of the source from `origin`, all those that the filter reaches.
 MipLevel Resampled(const MipLevel& region, glm::ivec2 origin, glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) {
     MipLevel picture{size.x, size.y, std::vector<std::uint8_t>(std::size_t{CHANNELS} * size.x * size.y)};
     const glm::dvec2 step = glm::dvec2(to - from) / glm::dvec2(size);
@@ -64,10 +65,11 @@ MipLevel Resampled(const MipLevel& region, glm::ivec2 origin, glm::ivec2 from, g
             const std::uint8_t* b = texel(x0 + 1, y0);
             const std::uint8_t* c = texel(x0, y0 + 1);
             const std::uint8_t* d = texel(x0 + 1, y0 + 1);
+            const int wx = static_cast<int>(std::lround(fx * 256)), wy = static_cast<int>(std::lround(fy * 256));
             for (int channel = 0; channel < CHANNELS; ++channel) {
-                const double top = a[channel] + (b[channel] - a[channel]) * fx;
-                const double bottom = c[channel] + (d[channel] - c[channel]) * fx;
-                *out++ = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * fy));
+                const int top = a[channel] + (((b[channel] - a[channel]) * wx + 128) >> 8);
+                const int bottom = c[channel] + (((d[channel] - c[channel]) * wx + 128) >> 8);
+                *out++ = static_cast<std::uint8_t>(top + (((bottom - top) * wy + 128) >> 8));
             }
         }
     }
@@ -184,7 +186,12 @@ void TextureStore::Blit(const RenderTexture::Copy& copy, Entry& entry) {
     }
     std::vector<MipLevel> levels;
     levels.push_back(Resampled(region, low, start, end, glm::ivec2(entry.source->width, entry.source->height)));
-    AddMipLevels(levels);
+    // Each level a blit of the one before, as the driver makes them.
+    while (levels.back().width > 1 || levels.back().height > 1) {
+        const MipLevel& last = levels.back();
+        const glm::ivec2 lastSize(last.width, last.height);
+        levels.push_back(Resampled(last, glm::ivec2(0), glm::ivec2(0), lastSize, glm::max(lastSize / 2, 1)));
+    }
     SetLevels(levels, *entry.texture, 0);
 }
 
