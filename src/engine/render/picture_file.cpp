@@ -43,6 +43,10 @@ MipLevel Halved(const MipLevel& source) {
 
 }
 
+void AddMipLevels(std::vector<MipLevel>& levels) {
+    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(Halved(levels.back()));
+}
+
 std::vector<MipLevel> ReadPictureFile(const std::string& path) {
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> texels(stbi_load(path.c_str(), &width, &height, nullptr, CHANNELS),
@@ -53,7 +57,7 @@ std::vector<MipLevel> ReadPictureFile(const std::string& path) {
     levels.push_back(
         {width, height, {texels.get(), texels.get() + static_cast<std::size_t>(width) * height * CHANNELS}});
     Premultiply(levels.front().texels);
-    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(Halved(levels.back()));
+    AddMipLevels(levels);
     return levels;
 }
 

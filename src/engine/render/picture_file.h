@@ -13,6 +13,9 @@ struct MipLevel {
     std::vector<std::uint8_t> texels;
 };
 
+// Adds the smaller levels after the last one, each a 2 x 2 average of the one before, down to one texel.
+void AddMipLevels(std::vector<MipLevel>& levels);
+
 // From the whole picture down to one texel. Throws when the file cannot be read. Safe on any thread.
 std::vector<MipLevel> ReadPictureFile(const std::string& path);
 

@@ -32,12 +32,9 @@ void Upload(const std::vector<MipLevel>& levels, std::optional<GlTexture>& textu
 
 // Levels worked out here rather than by the driver, which would first compile a shader to make them.
 std::vector<MipLevel> Plain(int width, int height, std::uint8_t value) {
-    std::vector<MipLevel> levels;
-    for (int level = 0; level < GlTexture::FullMipCount(width, height); ++level) {
-        const int levelWidth = std::max(1, width >> level), levelHeight = std::max(1, height >> level);
-        levels.push_back({levelWidth, levelHeight,
-                          std::vector<std::uint8_t>(std::size_t{CHANNELS} * levelWidth * levelHeight, value)});
-    }
+    std::vector<MipLevel> levels{
+        {width, height, std::vector<std::uint8_t>(std::size_t{CHANNELS} * width * height, value)}};
+    AddMipLevels(levels);
     return levels;
 }
 
@@ -184,14 +181,9 @@ void TextureStore::Blit(const RenderTexture::Copy& copy, Entry& entry) {
         glReadPixels(low.x, low.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, region.texels.data());
         Attach(GL_READ_FRAMEBUFFER, _reader, 0);
     }
-    std::vector<MipLevel> levels;
-    levels.push_back(Resampled(region, low, start, end, glm::ivec2(entry.source->width, entry.source->height)));
-    // Each level a blit of the one before, as the driver makes them.
-    while (levels.back().width > 1 || levels.back().height > 1) {
-        const MipLevel& last = levels.back();
-        const glm::ivec2 lastSize(last.width, last.height);
-        levels.push_back(Resampled(last, glm::ivec2(0), glm::ivec2(0), lastSize, glm::max(lastSize / 2, 1)));
-    }
+    std::vector<MipLevel> levels{
+        Resampled(region, low, start, end, glm::ivec2(entry.source->width, entry.source->height))};
+    AddMipLevels(levels);
     SetLevels(levels, *entry.texture, 0);
 }
 
