@@ -98,9 +98,8 @@ void AudioSystem::PreloadFolder(std::string_view folder, const Trackable& holder
     const std::vector<const AudioClip*> clips = assets.GetClips(assets.List(folder, ".ogg"));
     std::vector<const AudioClip*> fresh;
     for (const AudioClip* clip : clips) {
-        if (std::ranges::find(_loaded, clip) == _loaded.end()) fresh.push_back(clip);
+        if (MarkLoaded(*clip)) fresh.push_back(clip);
     }
-    _loaded.insert(_loaded.end(), fresh.begin(), fresh.end());
     if (_output) _output->LoadAll(fresh);
     for (const AudioClip* clip : clips) Keep(*clip, holder);
 }
@@ -112,9 +111,13 @@ void AudioSystem::Keep(const AudioClip& clip, const Trackable& holder) {
 }
 
 void AudioSystem::Load(const AudioClip& clip) {
-    if (std::ranges::find(_loaded, &clip) != _loaded.end()) return;
+    if (MarkLoaded(clip) && _output) _output->Load(clip);
+}
+
+bool AudioSystem::MarkLoaded(const AudioClip& clip) {
+    if (std::ranges::find(_loaded, &clip) != _loaded.end()) return false;
     _loaded.push_back(&clip);
-    if (_output) _output->Load(clip);
+    return true;
 }
 
 void AudioSystem::ReleaseUnusedClips() {

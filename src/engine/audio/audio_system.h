@@ -83,6 +83,8 @@ private:
 
     Sound* FindChannel();
     void Load(const AudioClip& clip);
+    // False when it was loaded already.
+    bool MarkLoaded(const AudioClip& clip);
     void Keep(const AudioClip& clip, const Trackable& holder);
     void Advance(Sound& sound, const AudioChannel& heard) const;
     static void FollowSource(Sound& sound);

@@ -110,11 +110,12 @@ Shape Box(Vec3 size, float bevel) {
     // Each face is one quad, drawn in by the bevel. Where two faces meet, a strip bends from the normal of one to that
     // of the other, and a triangle rounds off each corner; without a bevel these have no area and are left out.
     Shape shape;
+    const auto signsOf = [](int corner) { return Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1); };
     const auto cornerOf = [](Vec3 signs) { return (signs.x > 0) + 2 * (signs.y > 0) + 4 * (signs.z > 0); };
     const auto vertexOf = [&](int axis, Vec3 signs) { return static_cast<std::uint32_t>(axis * 8 + cornerOf(signs)); };
     for (int axis = 0; axis < 3; ++axis) {
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 signs(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec3 signs = signsOf(corner);
             Vec3 position = signs * core, normal(0);
             position[axis] = signs[axis] * half[axis];
             normal[axis] = signs[axis];
@@ -144,7 +145,7 @@ Shape Box(Vec3 size, float bevel) {
         }
     }
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 signs(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec3 signs = signsOf(corner);
         AddTriangle(shape, vertexOf(0, signs), vertexOf(1, signs), vertexOf(2, signs));
     }
     return shape;
