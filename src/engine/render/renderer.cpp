@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -19,31 +21,51 @@ namespace {
 // All that the objects refer to, shown or not, except for the menu that lies hidden behind a map.
 struct UsedAssets {
     UsedAssets(World& world, bool hasMap) {
+        std::vector<const Texture*> interface, inWorld;
         for (const Scene* scene : {&world.PersistentScene(), &world.ActiveScene()}) {
             const Search search =
                 hasMap && scene != &world.ActiveScene() ? Search::ActiveOnly : Search::IncludeInactive;
+            const auto add = [&interface](const Sprite* sprite) {
+                if (sprite) interface.push_back(sprite->texture);
+            };
             for (const Image* image : scene->FindAll<Image>(search)) {
-                Add(image->sprite);
-                Add(image->secondSprite);
+                add(image->sprite);
+                add(image->secondSprite);
             }
             for (const KeptPictures* kept : scene->FindAll<KeptPictures>(search)) {
-                for (const Sprite* sprite : kept->sprites) Add(sprite);
+                for (const Sprite* sprite : kept->sprites) {
+                    if (sprite) thumbnails.push_back(sprite->texture);
+                }
             }
             for (const QuadRenderer* quad : scene->FindAll<QuadRenderer>(search)) {
-                textures.push_back(quad->material.mainTexture.Get());
-                textures.push_back(quad->material.secondTexture.Get());
+                inWorld.push_back(quad->material.mainTexture.Get());
+                inWorld.push_back(quad->material.secondTexture.Get());
             }
             for (const MeshRenderer* part : scene->FindAll<MeshRenderer>(search)) {
                 if (part->mesh) meshes.push_back(part->mesh);
             }
         }
+        // The interface grows a thumbnail when it shows it large; the world has no such care.
+        std::ranges::sort(thumbnails);
+        std::ranges::sort(inWorld);
+        std::vector<const Texture*> small;
+        std::ranges::set_difference(thumbnails, inWorld, std::back_inserter(small));
+        thumbnails = std::move(small);
+        textures = std::move(inWorld);
+        std::ranges::copy_if(interface, std::back_inserter(textures), [this](const Texture* texture) {
+            return !std::ranges::binary_search(thumbnails, texture);
+        });
     }
 
-    void Add(const Sprite* sprite) {
-        if (sprite) textures.push_back(sprite->texture);
+    std::vector<const Texture*> All() const {
+        std::vector<const Texture*> all = textures;
+        all.insert(all.end(), thumbnails.begin(), thumbnails.end());
+        return all;
     }
 
     std::vector<const Texture*> textures;
+    // Those of lists, which are loaded small until they are shown large.
+    std::vector<const Texture*> thumbnails;
     std::vector<const Mesh*> meshes;
 };
 
@@ -77,9 +99,10 @@ void Renderer::State::FollowScene() {
     // A map takes the room of the menu's pictures instead of adding to it.
     VideoMemory& memory = world.Get<VideoMemory>();
     if (std::exchange(memory.isReleaseDue, false) || (isNewScene && hasMap)) {
-        UsedAssets used(world, hasMap);
-        used.textures.insert(used.textures.end(), worldPass.MapTextures().begin(), worldPass.MapTextures().end());
-        textures.KeepOnly(used.textures);
+        const UsedAssets used(world, hasMap);
+        std::vector<const Texture*> pictures = used.All();
+        pictures.insert(pictures.end(), worldPass.MapTextures().begin(), worldPass.MapTextures().end());
+        textures.KeepOnly(pictures);
         worldPass.KeepOnly(used.meshes);
     }
 
@@ -87,6 +110,7 @@ void Renderer::State::FollowScene() {
         firstRoot = roots.empty() ? nullptr : roots.front().get();
         const UsedAssets used(world, hasMap);
         textures.Queue(used.textures);
+        textures.QueueThumbnails(used.thumbnails);
         for (const Mesh* mesh : used.meshes) worldPass.Load(*mesh);
         worldPass.RequestWarmUp();
     }

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <thread>
@@ -24,10 +25,23 @@ void SetLevels(const std::vector<MipLevel>& levels, GlTexture& texture, std::siz
     }
 }
 
-void Upload(const std::vector<MipLevel>& levels, std::optional<GlTexture>& texture) {
+void Upload(std::span<const MipLevel> levels, std::optional<GlTexture>& texture) {
     texture.emplace(levels[0].width, levels[0].height, levels[0].texels.data(), GlTexture::Format::Rgba,
                     static_cast<int>(levels.size()));
-    SetLevels(levels, *texture, 1);
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        texture->SetMipLevel(static_cast<int>(level), levels[level].width, levels[level].height,
+                             levels[level].texels.data());
+    }
+}
+
+int ThumbnailSkip(const Texture& texture) {
+    int skipped = 0;
+    while (std::max(texture.width, texture.height) >> skipped > TextureStore::THUMBNAIL_SIDE) ++skipped;
+    return skipped;
+}
+
+bool IsReady(const std::future<std::vector<MipLevel>>& levels) {
+    return levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 // Levels worked out here rather than by the driver, which would first compile a shader to make them.
@@ -114,16 +128,53 @@ const GlTexture& TextureStore::Get(const Texture* texture) {
     return texture ? *Load(*texture).texture : _white;
 }
 
+const GlTexture& TextureStore::GetForInterface(const Texture* texture, int finestLevel) {
+    if (!texture) return _white;
+    auto found = _entries.find(texture);
+    if (found == _entries.end() || !found->second.source) {
+        // One that waits to be loaded as a thumbnail is loaded so now, if that is enough.
+        const auto queued = std::ranges::find(_queue, texture, [](const Queued& each) { return each.source.Get(); });
+        const int skipped = queued == _queue.end() ? 0 : std::min(queued->skipped, finestLevel);
+        return *Load(*texture, skipped).texture;
+    }
+    Entry& entry = found->second;
+    if (entry.skipped > finestLevel && !entry.isGrowing) {
+        entry.isGrowing = true;
+        _growing.push_back({*texture, std::async(std::launch::async, ReadPictureFile, texture->path), 0});
+    }
+    return *entry.texture;
+}
+
 void TextureStore::Queue(std::span<const Texture* const> textures) {
     for (const Texture* texture : textures) {
-        if (!texture || _entries.contains(texture)) continue;
-        if (texture->isRendered) {
-            Load(*texture);
-        } else if (std::ranges::find(_queue, texture, [](const Queued& queued) { return queued.source.Get(); }) ==
-                   _queue.end()) {
-            _queue.push_back({texture, {}});
-        }
+        if (texture) QueueAt(*texture, 0);
     }
+}
+
+void TextureStore::QueueThumbnails(std::span<const Texture* const> textures) {
+    for (const Texture* texture : textures) {
+        if (texture && !texture->isRendered) QueueAt(*texture, ThumbnailSkip(*texture));
+    }
+}
+
+void TextureStore::QueueAt(const Texture& texture, int skipped) {
+    const auto found = _entries.find(&texture);
+    if (found != _entries.end() && found->second.skipped <= skipped) return;
+    if (texture.isRendered) {
+        Load(texture);
+        return;
+    }
+    const auto queued = std::ranges::find(_queue, &texture, [](const Queued& each) { return each.source.Get(); });
+    if (queued == _queue.end()) {
+        _queue.push_back({texture, {}, skipped});
+    } else {
+        queued->skipped = std::min(queued->skipped, skipped);
+    }
+}
+
+int TextureStore::SkippedLevels(const Texture& texture) const {
+    const auto found = _entries.find(&texture);
+    return found == _entries.end() ? -1 : found->second.skipped;
 }
 
 void TextureStore::LoadQueued(std::size_t limit) {
@@ -139,21 +190,43 @@ void TextureStore::LoadQueued(std::size_t limit) {
         }
         Queued next = std::move(_queue.front());
         _queue.pop_front();
-        if (!next.source || _entries.contains(next.source.Get())) continue;
+        if (!next.source) continue;
+        const auto found = _entries.find(next.source.Get());
+        if (found != _entries.end() && found->second.skipped <= next.skipped) continue;
         const std::vector<MipLevel> levels = next.levels.get();
         Entry& entry = _entries[next.source.Get()];
-        Upload(levels, entry.texture);
+        entry.skipped = std::min(next.skipped, static_cast<int>(levels.size()) - 1);
+        Upload(std::span(levels).subspan(entry.skipped), entry.texture);
         entry.source = next.source;
     }
+    TakeGrown();
 }
 
-TextureStore::Entry& TextureStore::Load(const Texture& texture) {
+void TextureStore::TakeGrown() {
+    std::erase_if(_growing, [this](Queued& grown) {
+        if (!IsReady(grown.levels)) return false;
+        const auto found = _entries.find(grown.source.Get());
+        if (grown.source && found != _entries.end() && found->second.isGrowing) {
+            Entry& entry = found->second;
+            Upload(grown.levels.get(), entry.texture);
+            entry.skipped = 0;
+            entry.isGrowing = false;
+        }
+        return true;
+    });
+}
+
+TextureStore::Entry& TextureStore::Load(const Texture& texture, int skipped) {
     Entry& entry = _entries[&texture];
-    if (!entry.source) {
+    if (!entry.source || entry.skipped > skipped) {
+        entry.isGrowing = false;
         if (texture.isRendered) {
+            entry.skipped = 0;
             Upload(Plain(texture.width, texture.height, 0), entry.texture);
         } else {
-            Upload(ReadPictureFile(texture.path), entry.texture);
+            const std::vector<MipLevel> levels = ReadPictureFile(texture.path);
+            entry.skipped = std::min(skipped, static_cast<int>(levels.size()) - 1);
+            Upload(std::span(levels).subspan(entry.skipped), entry.texture);
         }
         entry.source = texture;
     }

@@ -21,12 +21,23 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
 
-    // Loads it if need be, and throws when its file cannot be read. Null gives plain white.
-    const GlTexture& Get(const Texture* texture);
+    // The largest side that a picture kept for lists has, until the interface shows it larger.
+    static constexpr int THUMBNAIL_SIDE = 256;
 
-    // Pictures to load ahead of need. Other threads decode them; LoadQueued takes in the next few.
+    // Loads it whole if need be, and throws when its file cannot be read. Null gives plain white.
+    const GlTexture& Get(const Texture* texture);
+    // For the interface, which samples no level finer than `finestLevel`. A thumbnail that is too coarse for it is
+    // drawn meanwhile, while other threads read the whole picture.
+    const GlTexture& GetForInterface(const Texture* texture, int finestLevel);
+
+    // Pictures to load ahead of need. Other threads decode them; LoadQueued takes in the next few, and the whole
+    // pictures for thumbnails that have come to be shown large once they are read.
     void Queue(std::span<const Texture* const> textures);
+    void QueueThumbnails(std::span<const Texture* const> textures);
     void LoadQueued(std::size_t limit);
+
+    // The levels left out of the picture's texture; -1 when it is not loaded.
+    int SkippedLevels(const Texture& texture) const;
 
     // Frees what was destroyed or released.
     void DropDead();
@@ -39,18 +50,24 @@ private:
         Handle<const Texture> source;
         std::optional<GlTexture> texture;
         std::uint32_t version = 0;
+        int skipped = 0;
+        bool isGrowing = false;
     };
 
     struct Queued {
         Handle<const Texture> source;
         std::future<std::vector<MipLevel>> levels;
+        int skipped = 0;
     };
 
-    Entry& Load(const Texture& texture);
+    void QueueAt(const Texture& texture, int skipped);
+    Entry& Load(const Texture& texture, int skipped = 0);
+    void TakeGrown();
     void Blit(const RenderTexture::Copy& copy, Entry& entry);
 
     std::map<const Texture*, Entry> _entries;
     std::deque<Queued> _queue;
+    std::vector<Queued> _growing;
     GlTexture _white;
     unsigned _reader = 0;
 };

@@ -3,8 +3,13 @@
 #include <epoxy/gl.h>
 #include <fmt/core.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <span>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/ui/glyph_atlas.h"
 
 namespace Engine {
@@ -12,12 +17,39 @@ namespace {
 
 constexpr auto BYTE = VertexAttribute::Type::Byte;
 
-// A glyph is nothing else, and a card can only be shaped.
-bool CanOccur(unsigned features) {
-    if (features & UiFeature::GLYPH) return features == UiFeature::GLYPH;
-    return !(features & UiFeature::CARD) || (features & ~UiFeature::SHAPE) == UiFeature::CARD;
+using namespace UiFeature;
+
+// The kinds of quad that the game's screens draw, each compiled and drawn once ahead so that no screen waits for one.
+// Any other is made when first drawn: each costs the driver about a megabyte and a few milliseconds at start-up.
+constexpr unsigned DRAWN[] = {0,    PICTURE,      SHAPE, PICTURE | SHAPE, GLOW, SHAPE | GLOW, SHAPE | ARC,
+                              CARD, CARD | SHAPE, GLYPH};
+// Those that may also be drawn without blending, which the driver counts as another shader.
+constexpr unsigned ALSO_OPAQUE[] = {0, GLOW};
+
+// The driver's choice of level is rounded off, and its slopes are taken across a few pixels.
+constexpr float LEVEL_MARGIN = 0.25f;
+
 }
 
+int FinestLevel(std::span<const UiQuad> quads, const Texture* picture, Vec2 UiVertex::*uv) {
+    if (!picture) return 0;
+    const Vec2 size(static_cast<float>(picture->width), static_cast<float>(picture->height));
+    float least = std::numeric_limits<float>::infinity();
+    for (const UiQuad& quad : quads) {
+        Vec2 low(least), high(-least), texelLow(least), texelHigh(-least);
+        for (const UiVertex& vertex : quad) {
+            const Vec2 pixel = Vec2(vertex.position) / vertex.position.z;
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+            texelLow = glm::min(texelLow, vertex.*uv * size);
+            texelHigh = glm::max(texelHigh, vertex.*uv * size);
+        }
+        const Vec2 pixels = high - low, texels = texelHigh - texelLow;
+        if (pixels.x > 0 && pixels.y > 0) least = std::min(least, std::max(texels.x / pixels.x, texels.y / pixels.y));
+    }
+    const float level = std::log2(least) - LEVEL_MARGIN;
+    if (!(level > 0.5f)) return 0;
+    return std::isinf(level) ? INT_MAX : static_cast<int>(std::ceil(level + 0.5f)) - 1;
 }
 
 UiPass::Shader::Shader(const Assets& assets, unsigned features)
@@ -27,7 +59,8 @@ UiPass::Shader::Shader(const Assets& assets, unsigned features)
 }
 
 UiPass::UiPass(const Assets& assets, TextureStore& textures)
-    : _textures(textures),
+    : _assets(assets),
+      _textures(textures),
       _glyphs(GlyphAtlas::SIZE, GlyphAtlas::SIZE, nullptr, GlTexture::Format::Red),
       _mesh({{3, offsetof(UiVertex, position)},
              {4, offsetof(UiVertex, uv)},
@@ -40,23 +73,37 @@ UiPass::UiPass(const Assets& assets, TextureStore& textures)
             sizeof(UiVertex), GlMesh::Usage::EveryFrame),
       _quads(1) {
     _mesh.SetVertices(_quads);
-    for (unsigned features = 0; features < UiFeature::COMBINATIONS; ++features) {
-        if (!CanOccur(features)) continue;
-        _shaders[features].emplace(assets, features);
-        UiMaterial material;
-        material.features = features;
-        Use(material, Vec2(1));
-        _mesh.DrawNothing();
-    }
+    for (const unsigned features : DRAWN) WarmUp({.features = features});
+    for (const unsigned features : ALSO_OPAQUE) WarmUp({.features = features, .isOpaque = true});
+    _isWarm = true;
 }
 
-void UiPass::Use(const UiMaterial& material, Vec2 screenSize) {
+UiPass::Shader& UiPass::ShaderFor(unsigned features) {
+    std::optional<Shader>& shader = _shaders.at(features);
+    if (!shader) {
+        if (_isWarm) Log::Warning("[UI] Shader {} was not made ahead", features);
+        shader.emplace(_assets, features);
+    }
+    return *shader;
+}
+
+void UiPass::WarmUp(const UiMaterial& material) {
+    Use(material, Vec2(1), {});
+    _mesh.DrawNothing();
+}
+
+void UiPass::Use(const UiMaterial& material, Vec2 screenSize, std::span<const UiQuad> quads) {
     if (material.features & UiFeature::GLYPH) _glyphs.Bind(0, _glyphSampler);
     if (material.features & (UiFeature::PICTURE | UiFeature::CARD)) {
-        _textures.Get(material.picture).Bind(0, _pictureSampler);
+        _textures.GetForInterface(material.picture, FinestLevel(quads, material.picture, &UiVertex::uv))
+            .Bind(0, _pictureSampler);
     }
-    if (material.features & UiFeature::CARD) _textures.Get(material.secondPicture).Bind(1, _pictureSampler);
-    const Shader& shader = _shaders[material.features].value();
+    if (material.features & UiFeature::CARD) {
+        _textures
+            .GetForInterface(material.secondPicture, FinestLevel(quads, material.secondPicture, &UiVertex::secondUv))
+            .Bind(1, _pictureSampler);
+    }
+    const Shader& shader = ShaderFor(material.features);
     shader.program.Use();
     glUniform2f(shader.screenSize, screenSize.x, screenSize.y);
     (material.isOpaque ? glDisable : glEnable)(GL_BLEND);
@@ -82,7 +129,7 @@ void UiPass::Draw(const DrawList& list, const GlyphAtlas& atlas) {
         const glm::ivec2 min = glm::round(batch.material.clip.Min());
         const glm::ivec2 size = glm::max(glm::ivec2(glm::round(batch.material.clip.Max())) - min, 0);
         glScissor(min.x, min.y, size.x, size.y);
-        Use(batch.material, list.ScreenSize());
+        Use(batch.material, list.ScreenSize(), batch.quads);
         _mesh.DrawQuads(first, batch.quads.size());
         first += batch.quads.size();
     }

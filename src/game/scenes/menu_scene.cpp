@@ -43,7 +43,10 @@ void KeepCharacterPictures(const MenuFrame& frame) {
     const auto& catalog = frame.Resolve<GameCaseDataConfig>();
     auto& kept = frame.root.Add<Engine::KeptPictures>();
     for (const auto* list : {&catalog.AllItems, &catalog.AllItemsOnlyInMarket, &catalog.AllItemsNoInCaseBoxe}) {
-        for (const ItemInfo* item : *list) kept.sprites.push_back(item->icon());
+        for (const ItemInfo* item : *list) {
+            kept.sprites.push_back(item->icon());
+            if (item->iconTwo()) kept.sprites.push_back(item->iconTwo());
+        }
     }
 }
 

@@ -1,0 +1,111 @@
+#include "engine/render/texture_store.h"
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <thread>
+
+#include "engine/assets/assets.h"
+#include "engine/platform/window.h"
+#include "engine/render/ui_pass.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+int WidthOf(const GlTexture& texture) {
+    GLint width = 0;
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    return width;
+}
+
+class Thumbnails : public testing::Test {
+protected:
+    const Texture& Picture(const char* name) { return *world.Get<Assets>().GetSprite(name).texture; }
+
+    // Frames go by until the picture is whole, as a menu's would.
+    bool GrowsWhole(const Texture& picture) {
+        for (int frame = 0; frame < 500 && store.SkippedLevels(picture) > 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            store.LoadQueued(1);
+        }
+        return store.SkippedLevels(picture) == 0;
+    }
+
+    World world;
+    Window window{world, {.width = 64, .height = 64, .isOffscreen = true}};
+    TextureStore store;
+};
+
+TEST_F(Thumbnails, AListPictureIsLoadedSmallAndGrowsWhenTheInterfaceShowsItLarge) {
+    const Texture& picture = Picture("characters/angler");
+    ASSERT_EQ(picture.width, 512);
+    const Texture* queued[] = {&picture};
+    store.QueueThumbnails(queued);
+    store.LoadQueued(SIZE_MAX);
+    EXPECT_EQ(store.SkippedLevels(picture), 1);
+    EXPECT_EQ(WidthOf(store.GetForInterface(&picture, 1)), 256);
+    store.LoadQueued(SIZE_MAX);
+    EXPECT_EQ(store.SkippedLevels(picture), 1) << "shown no larger than the thumbnail";
+
+    EXPECT_EQ(WidthOf(store.GetForInterface(&picture, 0)), 256) << "drawn small meanwhile";
+    ASSERT_TRUE(GrowsWhole(picture));
+    EXPECT_EQ(WidthOf(store.GetForInterface(&picture, 0)), 512);
+    store.QueueThumbnails(queued);
+    store.LoadQueued(SIZE_MAX);
+    EXPECT_EQ(store.SkippedLevels(picture), 0) << "it does not shrink again";
+}
+
+TEST_F(Thumbnails, TheWorldAndTheQueueOfWholePicturesNeverTakeAThumbnail) {
+    const Texture& looks = Picture("characters/cheese");
+    const Texture& later = Picture("characters/queen");
+    const Texture* queued[] = {&looks, &later};
+    store.QueueThumbnails(queued);
+    store.LoadQueued(SIZE_MAX);
+    EXPECT_EQ(WidthOf(store.Get(&looks)), 512) << "a bot's face in a match";
+    const Texture* whole[] = {&later};
+    store.Queue(whole);
+    store.LoadQueued(SIZE_MAX);
+    EXPECT_EQ(store.SkippedLevels(later), 0);
+
+    const Texture& unread = Picture("characters/pigeon");
+    const Texture* waiting[] = {&unread};
+    store.QueueThumbnails(waiting);
+    EXPECT_EQ(WidthOf(store.GetForInterface(&unread, 1)), 256) << "drawn before its turn, still as a thumbnail";
+    EXPECT_EQ(store.SkippedLevels(Picture("icons/close")), -1);
+}
+
+TEST(FinestLevel, IsTheLevelThatTheDriverSamplesForTheSizeOnScreen) {
+    Texture picture;
+    picture.width = picture.height = 512;
+    const auto square = [](float pixels, float w) {
+        UiQuad quad;
+        const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int corner = 0; corner < 4; ++corner) {
+            quad[corner].position = Vec3(corners[corner] * pixels * w, w);
+            quad[corner].uv = corners[corner];
+        }
+        return quad;
+    };
+    const struct {
+        float pixels;
+        int level;
+    } cases[] = {{600, 0}, {512, 0}, {380, 0}, {300, 1}, {256, 1}, {160, 1}, {140, 2}, {128, 2}, {20, 4}};
+    for (const auto& c : cases) {
+        for (const float w : {1.0f, 2.5f}) {
+            const UiQuad quads[] = {square(c.pixels, w)};
+            EXPECT_EQ(FinestLevel(quads, &picture, &UiVertex::uv), c.level) << c.pixels << " px";
+        }
+    }
+    const UiQuad both[] = {square(100, 1), square(400, 1)};
+    EXPECT_EQ(FinestLevel(both, &picture, &UiVertex::uv), 0) << "the largest of a batch counts";
+    const UiQuad flat[] = {square(0, 1)};
+    EXPECT_EQ(FinestLevel(flat, &picture, &UiVertex::uv), INT_MAX);
+    EXPECT_EQ(FinestLevel({}, &picture, &UiVertex::uv), INT_MAX);
+}
+
+}
+}
