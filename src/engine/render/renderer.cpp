@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <iterator>
@@ -20,19 +21,20 @@ namespace {
 
 // All that the objects refer to, shown or not, except for the menu that lies hidden behind a map.
 struct UsedAssets {
-    UsedAssets(World& world, bool hasMap) {
-        std::vector<const Texture*> interface, inWorld;
+    UsedAssets(World& world, bool hidesKept) {
+        std::vector<const Texture*> shown, hidden, inWorld;
         for (const Scene* scene : {&world.PersistentScene(), &world.ActiveScene()}) {
             const Search search =
-                hasMap && scene != &world.ActiveScene() ? Search::ActiveOnly : Search::IncludeInactive;
-            const auto add = [&interface](const Sprite* sprite) {
-                if (sprite) interface.push_back(sprite->texture);
-            };
+                hidesKept && scene != &world.ActiveScene() ? Search::ActiveOnly : Search::IncludeInactive;
             for (const Image* image : scene->FindAll<Image>(search)) {
-                add(image->sprite);
-                add(image->secondSprite);
+                std::vector<const Texture*>& list = image->GetObject().IsActive() ? shown : hidden;
+                for (const Sprite* sprite : {image->sprite, image->secondSprite}) {
+                    if (sprite) list.push_back(sprite->texture);
+                }
             }
             for (const KeptPictures* kept : scene->FindAll<KeptPictures>(search)) {
+                // Those of a hidden menu's lists wait until it opens.
+                if (search == Search::ActiveOnly) break;
                 for (const Sprite* sprite : kept->sprites) {
                     if (sprite) thumbnails.push_back(sprite->texture);
                 }
@@ -45,16 +47,16 @@ struct UsedAssets {
                 if (part->mesh) meshes.push_back(part->mesh);
             }
         }
-        // The interface grows a thumbnail when it shows it large; the world has no such care.
+        // The pictures of lists and of hidden screens are loaded small, and the interface grows them when it shows
+        // them large; the world has no such care.
+        for (auto* list : {&shown, &hidden, &inWorld, &thumbnails}) std::ranges::sort(*list);
+        std::ranges::set_difference(hidden, shown, std::back_inserter(thumbnails));
         std::ranges::sort(thumbnails);
-        std::ranges::sort(inWorld);
         std::vector<const Texture*> small;
         std::ranges::set_difference(thumbnails, inWorld, std::back_inserter(small));
         thumbnails = std::move(small);
         textures = std::move(inWorld);
-        std::ranges::copy_if(interface, std::back_inserter(textures), [this](const Texture* texture) {
-            return !std::ranges::binary_search(thumbnails, texture);
-        });
+        std::ranges::set_difference(shown, thumbnails, std::back_inserter(textures));
     }
 
     std::vector<const Texture*> All() const {
@@ -64,7 +66,7 @@ struct UsedAssets {
     }
 
     std::vector<const Texture*> textures;
-    // Those of lists, which are loaded small until they are shown large.
+    // Loaded small until they are shown large.
     std::vector<const Texture*> thumbnails;
     std::vector<const Mesh*> meshes;
 };
@@ -84,7 +86,7 @@ struct Renderer::State {
     // Tells one scene from the next, which may lie at the same address.
     Handle<Object> firstRoot;
     // The scene under a kept menu may have no root to tell it by.
-    std::optional<bool> hadMap;
+    std::optional<bool> hidKept;
 };
 
 void Renderer::State::FollowScene() {
@@ -92,23 +94,25 @@ void Renderer::State::FollowScene() {
     worldPass.Prepare();
 
     const auto& roots = world.ActiveScene().Roots();
+    VideoMemory& memory = world.Get<VideoMemory>();
     const bool hasMap = !worldPass.MapTextures().empty();
-    const bool hasMapChanged = std::exchange(hadMap, hasMap) != hasMap;
-    const bool isNewScene = hasMapChanged || (!roots.empty() && firstRoot != roots.front().get());
+    const bool hidesKept = hasMap || memory.isKeptSceneHidden;
+    const bool hasHidingChanged = std::exchange(hidKept, hidesKept) != hidesKept;
+    const bool isNewScene = hasHidingChanged || (!roots.empty() && firstRoot != roots.front().get());
 
     // A map takes the room of the menu's pictures instead of adding to it.
-    VideoMemory& memory = world.Get<VideoMemory>();
-    if (std::exchange(memory.isReleaseDue, false) || (isNewScene && hasMap)) {
-        const UsedAssets used(world, hasMap);
+    if (std::exchange(memory.isReleaseDue, false) || (isNewScene && hidesKept)) {
+        const UsedAssets used(world, hidesKept);
         std::vector<const Texture*> pictures = used.All();
         pictures.insert(pictures.end(), worldPass.MapTextures().begin(), worldPass.MapTextures().end());
         textures.KeepOnly(pictures);
         worldPass.KeepOnly(used.meshes);
+        malloc_trim(0);
     }
 
     if (isNewScene) {
         firstRoot = roots.empty() ? nullptr : roots.front().get();
-        const UsedAssets used(world, hasMap);
+        const UsedAssets used(world, hidesKept);
         textures.Queue(used.textures);
         textures.QueueThumbnails(used.thumbnails);
         for (const Mesh* mesh : used.meshes) worldPass.Load(*mesh);

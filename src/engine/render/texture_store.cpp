@@ -138,9 +138,10 @@ const GlTexture& TextureStore::GetForInterface(const Texture* texture, int fines
         return *Load(*texture, skipped).texture;
     }
     Entry& entry = found->second;
-    if (entry.skipped > finestLevel && !entry.isGrowing) {
-        entry.isGrowing = true;
-        _growing.push_back({*texture, std::async(std::launch::async, ReadPictureFile, texture->path), 0});
+    const int wanted = std::max(finestLevel, 0);
+    if (wanted < entry.skipped && wanted < entry.growingTo) {
+        entry.growingTo = wanted;
+        _growing.push_back({*texture, std::async(std::launch::async, ReadPictureFile, texture->path), wanted});
     }
     return *entry.texture;
 }
@@ -206,11 +207,12 @@ void TextureStore::TakeGrown() {
     std::erase_if(_growing, [this](Queued& grown) {
         if (!IsReady(grown.levels)) return false;
         const auto found = _entries.find(grown.source.Get());
-        if (grown.source && found != _entries.end() && found->second.isGrowing) {
+        if (grown.source && found != _entries.end() && grown.skipped < found->second.skipped) {
             Entry& entry = found->second;
-            Upload(grown.levels.get(), entry.texture);
-            entry.skipped = 0;
-            entry.isGrowing = false;
+            const std::vector<MipLevel> levels = grown.levels.get();
+            entry.skipped = std::min(grown.skipped, static_cast<int>(levels.size()) - 1);
+            Upload(std::span(levels).subspan(entry.skipped), entry.texture);
+            if (entry.growingTo >= entry.skipped) entry.growingTo = INT_MAX;
         }
         return true;
     });
@@ -219,7 +221,7 @@ void TextureStore::TakeGrown() {
 TextureStore::Entry& TextureStore::Load(const Texture& texture, int skipped) {
     Entry& entry = _entries[&texture];
     if (!entry.source || entry.skipped > skipped) {
-        entry.isGrowing = false;
+        entry.growingTo = INT_MAX;
         if (texture.isRendered) {
             entry.skipped = 0;
             Upload(Plain(texture.width, texture.height, 0), entry.texture);

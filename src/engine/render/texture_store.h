@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <deque>
 #include <future>
 #include <map>
@@ -27,11 +28,11 @@ public:
     // Loads it whole if need be, and throws when its file cannot be read. Null gives plain white.
     const GlTexture& Get(const Texture* texture);
     // For the interface, which samples no level finer than `finestLevel`. A thumbnail that is too coarse for it is
-    // drawn meanwhile, while other threads read the whole picture.
+    // drawn meanwhile, while another thread reads the picture again down to that level.
     const GlTexture& GetForInterface(const Texture* texture, int finestLevel);
 
-    // Pictures to load ahead of need. Other threads decode them; LoadQueued takes in the next few, and the whole
-    // pictures for thumbnails that have come to be shown large once they are read.
+    // Pictures to load ahead of need. Other threads decode them; LoadQueued takes in the next few, and the larger
+    // levels for thumbnails that have come to be shown large once they are read.
     void Queue(std::span<const Texture* const> textures);
     void QueueThumbnails(std::span<const Texture* const> textures);
     void LoadQueued(std::size_t limit);
@@ -51,7 +52,7 @@ private:
         std::optional<GlTexture> texture;
         std::uint32_t version = 0;
         int skipped = 0;
-        bool isGrowing = false;
+        int growingTo = INT_MAX;
     };
 
     struct Queued {

@@ -24,6 +24,9 @@ struct VideoMemory {
 
     std::vector<Handle<const Texture>> wanted;
     bool isReleaseDue = false;
+    // What only the persistent scene's inactive objects show counts as unused, as it does behind a map: a closed menu
+    // gives its pictures back while a map loads, and takes them in again when it opens.
+    bool isKeptSceneHidden = false;
 };
 
 // Pictures that count as shown by its object: loaded with the scene, and kept as long as the object is.

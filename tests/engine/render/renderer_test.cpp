@@ -332,6 +332,28 @@ TEST_F(Rendering, LeavingASceneGivesBackAllThatItTook) {
     Draw();
     EXPECT_EQ(countObjects(), before);
 }
+TEST_F(Rendering, AMenuKeptAcrossScenesGivesItsPicturesBackWhileHidden) {
+    const auto countTextures = [] {
+        int count = 0;
+        for (GLuint id = 1; id < 1000; ++id) count += glIsTexture(id);
+        return count;
+    };
+    Draw();
+    const int bare = countTextures();
+    Object& menu = world.PersistentScene().CreateObject("Menu");
+    menu.Add<KeptPictures>().sprites = {&world.Get<Assets>().GetSprite("characters/angler"),
+                                        &world.Get<Assets>().GetSprite("characters/cheese")};
+    world.BuildScene("Shell", [&](Scene&) { At({}); });
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    EXPECT_EQ(countTextures(), bare + 2);
+
+    world.Get<VideoMemory>().isKeptSceneHidden = true;
+    Draw();
+    EXPECT_EQ(countTextures(), bare) << "while a map loads";
+    world.Get<VideoMemory>().isKeptSceneHidden = false;
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    EXPECT_EQ(countTextures(), bare + 2) << "the menu has opened again";
+}
 
 }
 }

@@ -26,13 +26,13 @@ class Thumbnails : public testing::Test {
 protected:
     const Texture& Picture(const char* name) { return *world.Get<Assets>().GetSprite(name).texture; }
 
-    // Frames go by until the picture is whole, as a menu's would.
-    bool GrowsWhole(const Texture& picture) {
-        for (int frame = 0; frame < 500 && store.SkippedLevels(picture) > 0; ++frame) {
+    // Frames go by until the picture has grown to `level`, as a menu's would.
+    bool GrowsTo(const Texture& picture, int level) {
+        for (int frame = 0; frame < 500 && store.SkippedLevels(picture) > level; ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             store.LoadQueued(1);
         }
-        return store.SkippedLevels(picture) == 0;
+        return store.SkippedLevels(picture) == level;
     }
 
     World world;
@@ -52,11 +52,25 @@ TEST_F(Thumbnails, AListPictureIsLoadedSmallAndGrowsWhenTheInterfaceShowsItLarge
     EXPECT_EQ(store.SkippedLevels(picture), 1) << "shown no larger than the thumbnail";
 
     EXPECT_EQ(WidthOf(store.GetForInterface(&picture, 0)), 256) << "drawn small meanwhile";
-    ASSERT_TRUE(GrowsWhole(picture));
+    ASSERT_TRUE(GrowsTo(picture, 0));
     EXPECT_EQ(WidthOf(store.GetForInterface(&picture, 0)), 512);
     store.QueueThumbnails(queued);
     store.LoadQueued(SIZE_MAX);
     EXPECT_EQ(store.SkippedLevels(picture), 0) << "it does not shrink again";
+}
+
+TEST_F(Thumbnails, AWidePictureGrowsOnlyAsFarAsItIsShown) {
+    const Texture& background = Picture("containers/garden-fon");
+    ASSERT_EQ(background.width, 960);
+    const Texture* queued[] = {&background};
+    store.QueueThumbnails(queued);
+    store.LoadQueued(SIZE_MAX);
+    EXPECT_EQ(WidthOf(store.GetForInterface(&background, 1)), 240);
+    ASSERT_TRUE(GrowsTo(background, 1));
+    EXPECT_EQ(WidthOf(store.GetForInterface(&background, 2)), 480);
+    store.GetForInterface(&background, 0);
+    ASSERT_TRUE(GrowsTo(background, 0));
+    EXPECT_EQ(WidthOf(store.GetForInterface(&background, 0)), 960);
 }
 
 TEST_F(Thumbnails, TheWorldAndTheQueueOfWholePicturesNeverTakeAThumbnail) {

@@ -1,6 +1,8 @@
 #include "game/app/loading/persistent_menu.h"
 
+#include "engine/render/video_memory.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "game/app/loading/loading_screen_service.h"
 #include "game/app/loading/scene_flow_service.h"
 
@@ -53,10 +55,13 @@ void UI_MenuCanvas::Construct(Loading::PersistentMenuPresenter& presenter) {
 
 void UI_MenuCanvas::Open() {
     MainMenu->SetActive(true);
+    GetWorld().Get<Engine::VideoMemory>().isKeptSceneHidden = false;
 }
 
+// Its pictures make room for the map's while it loads.
 void UI_MenuCanvas::Close() {
     MainMenu->SetActive(false);
+    GetWorld().Get<Engine::VideoMemory>().isKeptSceneHidden = true;
 }
 
 void UI_MenuCanvas::OnDestroy() {
