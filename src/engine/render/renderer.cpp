@@ -86,7 +86,7 @@ struct Renderer::State {
     // Tells one scene from the next, which may lie at the same address.
     Handle<Object> firstRoot;
     // The scene under a kept menu may have no root to tell it by.
-    std::optional<bool> hidKept;
+    std::optional<bool> hadMap, hidKept;
 };
 
 void Renderer::State::FollowScene() {
@@ -98,7 +98,9 @@ void Renderer::State::FollowScene() {
     const bool hasMap = !worldPass.MapTextures().empty();
     const bool hidesKept = hasMap || memory.isKeptSceneHidden;
     const bool hasHidingChanged = std::exchange(hidKept, hidesKept) != hidesKept;
-    const bool isNewScene = hasHidingChanged || (!roots.empty() && firstRoot != roots.front().get());
+    const bool hasMapChanged = std::exchange(hadMap, hasMap) != hasMap;
+    const bool hasSceneChanged = hasMapChanged || (!roots.empty() && firstRoot != roots.front().get());
+    const bool isNewScene = hasSceneChanged || hasHidingChanged;
 
     // A map takes the room of the menu's pictures instead of adding to it.
     if (std::exchange(memory.isReleaseDue, false) || (isNewScene && hidesKept)) {
@@ -116,7 +118,7 @@ void Renderer::State::FollowScene() {
         textures.Queue(used.textures);
         textures.QueueThumbnails(used.thumbnails);
         for (const Mesh* mesh : used.meshes) worldPass.Load(*mesh);
-        worldPass.RequestWarmUp();
+        if (hasSceneChanged) worldPass.RequestWarmUp();
     }
 
     // A match must never wait for a picture; a menu opens at once and takes in the rest while it fades in.
