@@ -1,12 +1,14 @@
 #include "engine/render/renderer.h"
 
 #include <epoxy/gl.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/assets/assets.h"
 #include "engine/platform/screen.h"
@@ -18,6 +20,13 @@
 
 namespace Engine {
 namespace {
+
+// What a scene's pictures and meshes leave in the middle of the heaps goes back to the system at once.
+void GiveBackFreedRoom() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // All that the objects refer to, shown or not, except for the menu that lies hidden behind a map.
 struct UsedAssets {
@@ -109,7 +118,7 @@ void Renderer::State::FollowScene() {
         pictures.insert(pictures.end(), worldPass.MapTextures().begin(), worldPass.MapTextures().end());
         textures.KeepOnly(pictures);
         worldPass.KeepOnly(used.meshes);
-        malloc_trim(0);
+        GiveBackFreedRoom();
     }
 
     if (isNewScene) {
