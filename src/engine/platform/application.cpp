@@ -1,7 +1,5 @@
 #include "engine/platform/application.h"
 
-#include <malloc.h>
-
 #include <stdexcept>
 #include <thread>
 
@@ -9,6 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
+#include "engine/platform/allocator.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics_settings.h"
@@ -29,18 +28,6 @@ constexpr double VSYNC_HEADROOM = 1.05;
 
 // A phone held sideways, with its notch on the left and its gesture bar below.
 constexpr Rect PHONE_SAFE_SHARE{0.04f, 0.02f, 0.945f, 0.98f};
-
-// Left to itself, glibc moves picture-sized blocks into its heaps, one for each decoding thread, and keeps their room
-// after they are freed. With a fixed threshold they go back to the system.
-void TuneAllocator() {
-#ifdef __GLIBC__
-    constexpr int OWN_MAPPING_BYTES = 256 << 10;
-    // More than a software rasteriser takes and frees in every frame, or each would fault its pages in anew.
-    constexpr int SPARE_HEAP_BYTES = 32 << 20;
-    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
-    mallopt(M_TRIM_THRESHOLD, SPARE_HEAP_BYTES);
-#endif
-}
 
 }
 

@@ -6,11 +6,9 @@
 #include <iterator>
 #include <optional>
 #include <utility>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/assets/assets.h"
+#include "engine/platform/allocator.h"
 #include "engine/platform/screen.h"
 #include "engine/render/ui_pass.h"
 #include "engine/render/video_memory.h"
@@ -21,11 +19,9 @@
 namespace Engine {
 namespace {
 
-// What a scene's pictures and meshes leave in the middle of the heaps goes back to the system at once.
-void GiveBackFreedRoom() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+void Sort(std::vector<const Texture*>& textures) {
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
 }
 
 // All that the objects refer to, shown or not, except for the menu that lies hidden behind a map.
@@ -58,9 +54,9 @@ struct UsedAssets {
         }
         // The pictures of lists and of hidden screens are loaded small, and the interface grows them when it shows
         // them large; the world has no such care.
-        for (auto* list : {&shown, &hidden, &inWorld, &thumbnails}) std::ranges::sort(*list);
+        for (auto* list : {&shown, &hidden, &inWorld, &thumbnails}) Sort(*list);
         std::ranges::set_difference(hidden, shown, std::back_inserter(thumbnails));
-        std::ranges::sort(thumbnails);
+        Sort(thumbnails);
         std::vector<const Texture*> small;
         std::ranges::set_difference(thumbnails, inWorld, std::back_inserter(small));
         thumbnails = std::move(small);
@@ -118,7 +114,7 @@ void Renderer::State::FollowScene() {
         pictures.insert(pictures.end(), worldPass.MapTextures().begin(), worldPass.MapTextures().end());
         textures.KeepOnly(pictures);
         worldPass.KeepOnly(used.meshes);
-        GiveBackFreedRoom();
+        GiveBackFreedMemory();
     }
 
     if (isNewScene) {

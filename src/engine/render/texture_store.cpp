@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace Engine {
 namespace {
 
@@ -129,7 +131,7 @@ const GlTexture& TextureStore::Get(const Texture* texture) {
 }
 
 const GlTexture& TextureStore::GetForInterface(const Texture* texture, int finestLevel) {
-    if (!texture) return _white;
+    if (!texture || texture->isRendered) return Get(texture);
     auto found = _entries.find(texture);
     if (found == _entries.end() || !found->second.source) {
         // One that waits to be loaded as a thumbnail is loaded so now, if that is enough.
@@ -139,9 +141,10 @@ const GlTexture& TextureStore::GetForInterface(const Texture* texture, int fines
     }
     Entry& entry = found->second;
     const int wanted = std::max(finestLevel, 0);
-    if (wanted < entry.skipped && wanted < entry.growingTo) {
-        entry.growingTo = wanted;
+    // Over a few at a time, the rest wait for a later frame.
+    if (wanted < entry.skipped && wanted < entry.growingTo && _growing.size() < READ_AHEAD) {
         _growing.push_back({*texture, std::async(std::launch::async, ReadPictureFile, texture->path), wanted});
+        entry.growingTo = wanted;
     }
     return *entry.texture;
 }
@@ -207,12 +210,16 @@ void TextureStore::TakeGrown() {
     std::erase_if(_growing, [this](Queued& grown) {
         if (!IsReady(grown.levels)) return false;
         const auto found = _entries.find(grown.source.Get());
-        if (grown.source && found != _entries.end() && grown.skipped < found->second.skipped) {
-            Entry& entry = found->second;
+        if (!grown.source || found == _entries.end() || grown.skipped >= found->second.skipped) return true;
+        Entry& entry = found->second;
+        try {
             const std::vector<MipLevel> levels = grown.levels.get();
             entry.skipped = std::min(grown.skipped, static_cast<int>(levels.size()) - 1);
             Upload(std::span(levels).subspan(entry.skipped), entry.texture);
             if (entry.growingTo >= entry.skipped) entry.growingTo = INT_MAX;
+        } catch (const std::exception& failure) {
+            // It stays as it is, and is not read again.
+            Log::Error("[Render] {}", failure.what());
         }
         return true;
     });

@@ -36,16 +36,14 @@ int FinestLevel(std::span<const UiQuad> quads, const Texture* picture, Vec2 UiVe
     const Vec2 size(static_cast<float>(picture->width), static_cast<float>(picture->height));
     float least = std::numeric_limits<float>::infinity();
     for (const UiQuad& quad : quads) {
-        Vec2 low(least), high(-least), texelLow(least), texelHigh(-least);
-        for (const UiVertex& vertex : quad) {
-            const Vec2 pixel = Vec2(vertex.position) / vertex.position.z;
-            low = glm::min(low, pixel);
-            high = glm::max(high, pixel);
-            texelLow = glm::min(texelLow, vertex.*uv * size);
-            texelHigh = glm::max(texelHigh, vertex.*uv * size);
-        }
-        const Vec2 pixels = high - low, texels = texelHigh - texelLow;
-        if (pixels.x > 0 && pixels.y > 0) least = std::min(least, std::max(texels.x / pixels.x, texels.y / pixels.y));
+        // Texels per pixel along the screen's axes, from two sides of the quad, as the driver's slopes are.
+        const auto pixel = [&](int corner) { return Vec2(quad[corner].position) / quad[corner].position.z; };
+        const auto texel = [&](int corner) { return quad[corner].*uv * size; };
+        const glm::mat2 onScreen(pixel(1) - pixel(0), pixel(3) - pixel(0));
+        const float area = glm::determinant(onScreen);
+        if (!(std::abs(area) > 0)) continue;
+        const glm::mat2 slopes = glm::mat2(texel(1) - texel(0), texel(3) - texel(0)) * glm::inverse(onScreen);
+        least = std::min(least, std::max(glm::length(slopes[0]), glm::length(slopes[1])));
     }
     const float level = std::log2(least) - LEVEL_MARGIN;
     if (!(level > 0.5f)) return 0;

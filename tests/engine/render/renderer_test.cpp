@@ -338,21 +338,38 @@ TEST_F(Rendering, AMenuKeptAcrossScenesGivesItsPicturesBackWhileHidden) {
         for (GLuint id = 1; id < 1000; ++id) count += glIsTexture(id);
         return count;
     };
+    const auto widthOf = [](const Texture& texture) {
+        GLint width = 0;
+        for (GLuint id = 1; id < 1000; ++id) {
+            if (!glIsTexture(id)) continue;
+            glBindTexture(GL_TEXTURE_2D, id);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+            if (width == texture.width) return width;
+        }
+        return 0;
+    };
     Draw();
     const int bare = countTextures();
     Object& menu = world.PersistentScene().CreateObject("Menu");
     menu.Add<KeptPictures>().sprites = {&world.Get<Assets>().GetSprite("characters/angler"),
                                         &world.Get<Assets>().GetSprite("characters/cheese")};
-    world.BuildScene("Shell", [&](Scene&) { At({}); });
-    for (int frame = 0; frame < 3; ++frame) Draw();
-    EXPECT_EQ(countTextures(), bare + 2);
+    // A picture that a shown image and two hidden ones share is loaded whole.
+    const Texture& shared = *world.Get<Assets>().GetSprite("containers/garden-fon").texture;
+    world.BuildScene("Shell", [&](Scene& scene) {
+        const auto canvas = UiKit::Canvas(scene, "Canvas");
+        UiKit::Picture(canvas, "containers/garden-fon").Size(10);
+        for (int hidden = 0; hidden < 2; ++hidden) UiKit::Picture(canvas, "containers/garden-fon").Hidden();
+    });
+    for (int frame = 0; frame < 4; ++frame) Draw();
+    EXPECT_EQ(countTextures(), bare + 3);
+    EXPECT_EQ(widthOf(shared), shared.width);
 
     world.Get<VideoMemory>().isKeptSceneHidden = true;
     Draw();
-    EXPECT_EQ(countTextures(), bare) << "while a map loads";
+    EXPECT_EQ(countTextures(), bare + 1) << "while a map loads";
     world.Get<VideoMemory>().isKeptSceneHidden = false;
     for (int frame = 0; frame < 3; ++frame) Draw();
-    EXPECT_EQ(countTextures(), bare + 2) << "the menu has opened again";
+    EXPECT_EQ(countTextures(), bare + 3) << "the menu has opened again";
 }
 
 }

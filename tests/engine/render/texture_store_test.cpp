@@ -5,12 +5,14 @@
 
 #include <chrono>
 #include <climits>
+#include <filesystem>
 #include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/platform/window.h"
 #include "engine/render/ui_pass.h"
 #include "engine/scene/world.h"
+#include "support/temp_folder.h"
 
 namespace Engine {
 namespace {
@@ -73,6 +75,23 @@ TEST_F(Thumbnails, AWidePictureGrowsOnlyAsFarAsItIsShown) {
     EXPECT_EQ(WidthOf(store.GetForInterface(&background, 0)), 960);
 }
 
+TEST_F(Thumbnails, APictureThatCannotBeReadAgainStaysAThumbnail) {
+    const Testing::TempFolder folder;
+    std::filesystem::copy_file(Picture("characters/angler").path, folder.PathOf("gone.png"));
+    Texture picture;
+    picture.path = folder.PathOf("gone.png");
+    picture.width = picture.height = 512;
+    const Texture* queued[] = {&picture};
+    store.QueueThumbnails(queued);
+    store.LoadQueued(SIZE_MAX);
+    std::filesystem::remove(picture.path);
+    for (int frame = 0; frame < 50; ++frame) {
+        EXPECT_EQ(WidthOf(store.GetForInterface(&picture, 0)), 256);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_NO_THROW(store.LoadQueued(1));
+    }
+}
+
 TEST_F(Thumbnails, TheWorldAndTheQueueOfWholePicturesNeverTakeAThumbnail) {
     const Texture& looks = Picture("characters/cheese");
     const Texture& later = Picture("characters/queen");
@@ -114,6 +133,23 @@ TEST(FinestLevel, IsTheLevelThatTheDriverSamplesForTheSizeOnScreen) {
             EXPECT_EQ(FinestLevel(quads, &picture, &UiVertex::uv), c.level) << c.pixels << " px";
         }
     }
+    // A sprite far into an atlas, drawn one to one, after a small one of the same atlas.
+    UiQuad far = square(64, 1);
+    for (UiVertex& corner : far) corner.uv = (Vec2(900) + corner.uv * 64.0f) / 512.0f * 0.5f;
+    const UiQuad atlas[] = {square(8, 1), far};
+    picture.width = picture.height = 1024;
+    EXPECT_EQ(FinestLevel(atlas, &picture, &UiVertex::uv), 0);
+    // A long picture turned a quarter round is as sharp as it was upright.
+    picture.height = 256;
+    UiQuad turned = square(1, 1);
+    const Vec2 upright[] = {{0, 0}, {512, 0}, {512, 128}, {0, 128}};
+    for (int corner = 0; corner < 4; ++corner) {
+        turned[corner].position = Vec3(-upright[corner].y, upright[corner].x, 1);
+    }
+    const UiQuad quarter[] = {turned};
+    EXPECT_EQ(FinestLevel(quarter, &picture, &UiVertex::uv), 1);
+    picture.width = picture.height = 512;
+
     const UiQuad both[] = {square(100, 1), square(400, 1)};
     EXPECT_EQ(FinestLevel(both, &picture, &UiVertex::uv), 0) << "the largest of a batch counts";
     const UiQuad flat[] = {square(0, 1)};
