@@ -126,6 +126,11 @@ void Renderer::State::FollowScene() {
         if (hasSceneChanged) worldPass.RequestWarmUp();
     }
 
+    if (!memory.wanted.empty()) {
+        std::vector<const Texture*> wanted;
+        for (const Handle<const Texture>& texture : memory.wanted) wanted.push_back(texture.Get());
+        textures.Queue(wanted);
+    }
     // A match must never wait for a picture; a menu opens at once and takes in the rest while it fades in.
     textures.LoadQueued(hasMap ? SIZE_MAX : 1);
 

@@ -165,7 +165,12 @@ void TextureStore::QueueAt(const Texture& texture, int skipped) {
     const auto found = _entries.find(&texture);
     if (found != _entries.end() && found->second.skipped <= skipped) return;
     if (texture.isRendered) {
-        Load(texture);
+        // Its copy is made once the picture it is copied from has been read with the rest.
+        const auto& rendered = static_cast<const RenderTexture&>(texture);
+        if (rendered.IsCreated()) QueueAt(*rendered.LastCopy().source, 0);
+        if (std::ranges::find(_copies, &texture, &Handle<const Texture>::Get) == _copies.end()) {
+            _copies.emplace_back(texture);
+        }
         return;
     }
     const auto queued = std::ranges::find(_queue, &texture, [](const Queued& each) { return each.source.Get(); });
@@ -203,6 +208,10 @@ void TextureStore::LoadQueued(std::size_t limit) {
         Upload(std::span(levels).subspan(entry.skipped), entry.texture);
         entry.source = next.source;
     }
+    for (const Handle<const Texture>& copy : _copies) {
+        if (copy) Load(*copy);
+    }
+    _copies.clear();
     TakeGrown();
 }
 

@@ -31,8 +31,9 @@ public:
     // drawn meanwhile, while another thread reads the picture again down to that level.
     const GlTexture& GetForInterface(const Texture* texture, int finestLevel);
 
-    // Pictures to load ahead of need. Other threads decode them; LoadQueued takes in the next few, and the larger
-    // levels for thumbnails that have come to be shown large once they are read.
+    // Pictures to load ahead of need. Other threads decode them; LoadQueued takes in the next few, makes the copies
+    // queued, from their pictures once those are read, and takes in the larger levels for thumbnails that have come
+    // to be shown large.
     void Queue(std::span<const Texture* const> textures);
     void QueueThumbnails(std::span<const Texture* const> textures);
     void LoadQueued(std::size_t limit);
@@ -69,6 +70,7 @@ private:
     std::map<const Texture*, Entry> _entries;
     std::deque<Queued> _queue;
     std::vector<Queued> _growing;
+    std::vector<Handle<const Texture>> _copies;
     GlTexture _white;
     unsigned _reader = 0;
 };

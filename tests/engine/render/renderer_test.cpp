@@ -322,6 +322,8 @@ TEST_F(Rendering, LeavingASceneGivesBackAllThatItTook) {
             Cube({0, 0, -50}).SetActive(false);
             At({}).Add<KeptPictures>().sprites = {&world.Get<Assets>().GetSprite("characters/angler")};
         });
+        // Without a map, one picture a frame is taken in, besides the copies.
+        Draw();
         Draw();
         EXPECT_EQ(countObjects(), before + 3 + 3 + 3) << "three pictures, a mesh and the small target, ahead of need";
         ShowArena();
@@ -332,6 +334,7 @@ TEST_F(Rendering, LeavingASceneGivesBackAllThatItTook) {
     Draw();
     EXPECT_EQ(countObjects(), before);
 }
+
 TEST_F(Rendering, AMenuKeptAcrossScenesGivesItsPicturesBackWhileHidden) {
     const auto countTextures = [] {
         int count = 0;
