@@ -117,9 +117,12 @@ void Renderer::State::FollowScene() {
         GiveBackFreedMemory();
     }
 
+    // What a new menu shows is read on every core, ahead of what waits in its lists and hidden screens.
+    std::size_t shownNow = 1;
     if (isNewScene) {
         firstRoot = roots.empty() ? nullptr : roots.front().get();
         const UsedAssets used(world, hidesKept);
+        shownNow = std::max<std::size_t>(used.textures.size(), 1);
         textures.Queue(used.textures);
         textures.QueueThumbnails(used.thumbnails);
         for (const Mesh* mesh : used.meshes) worldPass.Load(*mesh);
@@ -131,8 +134,8 @@ void Renderer::State::FollowScene() {
         for (const Handle<const Texture>& texture : memory.wanted) wanted.push_back(texture.Get());
         textures.Queue(wanted);
     }
-    // A match must never wait for a picture; a menu opens at once and takes in the rest while it fades in.
-    textures.LoadQueued(hasMap ? SIZE_MAX : 1);
+    // A match must never wait for a picture; a menu opens with what it shows and takes in the rest while it fades in.
+    textures.LoadQueued(hasMap ? SIZE_MAX : shownNow);
 
     for (const Handle<const Texture>& texture : memory.wanted) textures.Get(texture.Get());
     memory.wanted.clear();

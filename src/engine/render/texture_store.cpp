@@ -189,7 +189,7 @@ int TextureStore::SkippedLevels(const Texture& texture) const {
 void TextureStore::LoadQueued(std::size_t limit) {
     // Only a few decoded pictures wait at a time, or a phone would hold them all twice; all at once, every core reads.
     const std::size_t ahead =
-        limit == SIZE_MAX ? std::max<std::size_t>(READ_AHEAD, std::thread::hardware_concurrency()) : READ_AHEAD;
+        limit > READ_AHEAD ? std::max<std::size_t>(READ_AHEAD, std::thread::hardware_concurrency()) : READ_AHEAD;
     for (; limit > 0 && !_queue.empty(); --limit) {
         for (std::size_t index = 0; index < std::min(ahead, _queue.size()); ++index) {
             Queued& ahead = _queue[index];
