@@ -26,7 +26,7 @@ void Sort(std::vector<const Texture*>& textures) {
 
 // All that the objects refer to, shown or not, except for the menu that lies hidden behind a map.
 struct UsedAssets {
-    UsedAssets(World& world, bool hidesKept) {
+    UsedAssets(World& world, bool hasMap, bool hidesKept) {
         std::vector<const Texture*> shown, hidden, inWorld;
         for (const Scene* scene : {&world.PersistentScene(), &world.ActiveScene()}) {
             const Search search =
@@ -53,7 +53,13 @@ struct UsedAssets {
             }
         }
         // The pictures of lists and of hidden screens are loaded small, and the interface grows them when it shows
-        // them large; the world has no such care.
+        // them large; the world has no such care, nor has a match, which must never read a picture while it runs.
+        if (hasMap) {
+            inWorld.insert(inWorld.end(), hidden.begin(), hidden.end());
+            inWorld.insert(inWorld.end(), thumbnails.begin(), thumbnails.end());
+            hidden.clear();
+            thumbnails.clear();
+        }
         for (auto* list : {&shown, &hidden, &inWorld, &thumbnails}) Sort(*list);
         std::ranges::set_difference(hidden, shown, std::back_inserter(thumbnails));
         Sort(thumbnails);
@@ -109,7 +115,7 @@ void Renderer::State::FollowScene() {
 
     // A map takes the room of the menu's pictures instead of adding to it.
     if (std::exchange(memory.isReleaseDue, false) || (isNewScene && hidesKept)) {
-        const UsedAssets used(world, hidesKept);
+        const UsedAssets used(world, hasMap, hidesKept);
         std::vector<const Texture*> pictures = used.All();
         pictures.insert(pictures.end(), worldPass.MapTextures().begin(), worldPass.MapTextures().end());
         textures.KeepOnly(pictures);
@@ -121,7 +127,7 @@ void Renderer::State::FollowScene() {
     std::size_t shownNow = 1;
     if (isNewScene) {
         firstRoot = roots.empty() ? nullptr : roots.front().get();
-        const UsedAssets used(world, hidesKept);
+        const UsedAssets used(world, hasMap, hidesKept);
         shownNow = std::max<std::size_t>(used.textures.size(), 1);
         textures.Queue(used.textures);
         textures.QueueThumbnails(used.thumbnails);

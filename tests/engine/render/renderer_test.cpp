@@ -374,6 +374,24 @@ TEST_F(Rendering, AMenuKeptAcrossScenesGivesItsPicturesBackWhileHidden) {
     for (int frame = 0; frame < 3; ++frame) Draw();
     EXPECT_EQ(countTextures(), bare + 3) << "the menu has opened again";
 }
+TEST_F(Rendering, AMatchLoadsEvenItsHiddenPicturesWhole) {
+    const Texture& background = *world.Get<Assets>().GetSprite("containers/garden-fon").texture;
+    world.BuildScene("Map", [&](Scene& scene) {
+        camera = At({}).Add<Camera>();
+        UiKit::Picture(UiKit::Canvas(scene, "Canvas"), "containers/garden-fon").Hidden();
+    });
+    ShowArena();
+    Draw();
+    bool isWhole = false;
+    for (GLuint id = 1; id < 1000; ++id) {
+        GLint width = 0;
+        if (!glIsTexture(id)) continue;
+        glBindTexture(GL_TEXTURE_2D, id);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        isWhole = isWhole || width == background.width;
+    }
+    EXPECT_TRUE(isWhole) << "a match never reads a picture while it runs";
+}
 
 }
 }
