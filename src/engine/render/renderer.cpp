@@ -21,7 +21,7 @@ namespace {
 
 void Sort(std::vector<const Texture*>& textures) {
     std::ranges::sort(textures);
-    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
 }
 
 // All that the objects refer to, shown or not, except for the menu that lies hidden behind a map.
