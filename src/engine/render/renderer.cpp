@@ -135,6 +135,8 @@ void Renderer::State::FollowScene() {
         if (hasSceneChanged) worldPass.RequestWarmUp();
     }
 
+    textures.ReadAhead(memory.readAhead);
+    memory.readAhead.clear();
     if (!memory.wanted.empty()) {
         std::vector<const Texture*> wanted;
         for (const Handle<const Texture>& texture : memory.wanted) wanted.push_back(texture.Get());

@@ -181,6 +181,22 @@ void TextureStore::QueueAt(const Texture& texture, int skipped) {
     }
 }
 
+void TextureStore::ReadAhead(std::span<const Handle<const Texture>> textures) {
+    for (const Handle<const Texture>& texture : textures) {
+        if (!texture || texture->isRendered) continue;
+        QueueAt(*texture, 0);
+        const auto queued =
+            std::ranges::find(_queue, texture.Get(), [](const Queued& each) { return each.source.Get(); });
+        if (queued != _queue.end()) StartReading(*queued);
+    }
+}
+
+void TextureStore::StartReading(Queued& queued) {
+    if (queued.source && !queued.levels.valid()) {
+        queued.levels = std::async(std::launch::async, ReadPictureFile, queued.source->path);
+    }
+}
+
 int TextureStore::SkippedLevels(const Texture& texture) const {
     const auto found = _entries.find(&texture);
     return found == _entries.end() ? -1 : found->second.skipped;
@@ -191,12 +207,7 @@ void TextureStore::LoadQueued(std::size_t limit) {
     const std::size_t ahead =
         limit > READ_AHEAD ? std::max<std::size_t>(READ_AHEAD, std::thread::hardware_concurrency()) : READ_AHEAD;
     for (; limit > 0 && !_queue.empty(); --limit) {
-        for (std::size_t index = 0; index < std::min(ahead, _queue.size()); ++index) {
-            Queued& ahead = _queue[index];
-            if (ahead.source && !ahead.levels.valid()) {
-                ahead.levels = std::async(std::launch::async, ReadPictureFile, ahead.source->path);
-            }
-        }
+        for (std::size_t index = 0; index < std::min(ahead, _queue.size()); ++index) StartReading(_queue[index]);
         Queued next = std::move(_queue.front());
         _queue.pop_front();
         if (!next.source) continue;

@@ -36,6 +36,8 @@ public:
     // to be shown large.
     void Queue(std::span<const Texture* const> textures);
     void QueueThumbnails(std::span<const Texture* const> textures);
+    // Queues them whole, and has other threads decode them now, without waiting for them.
+    void ReadAhead(std::span<const Handle<const Texture>> textures);
     void LoadQueued(std::size_t limit);
 
     // The levels left out of the picture's texture; -1 when it is not loaded.
@@ -63,6 +65,7 @@ private:
     };
 
     void QueueAt(const Texture& texture, int skipped);
+    void StartReading(Queued& queued);
     Entry& Load(const Texture& texture, int skipped = 0);
     void TakeGrown();
     void Blit(const RenderTexture::Copy& copy, Entry& entry);

@@ -16,6 +16,9 @@ struct VideoMemory {
             wanted.emplace_back(texture);
     }
 
+    // For a picture that a scene still being read will show: other threads decode it at once, and nothing waits.
+    void ReadAhead(const Texture& texture) { readAhead.emplace_back(texture); }
+
     // Frees the pictures and meshes that no object refers to.
     void ReleaseUnused() {
         wanted.clear();
@@ -23,6 +26,7 @@ struct VideoMemory {
     }
 
     std::vector<Handle<const Texture>> wanted;
+    std::vector<Handle<const Texture>> readAhead;
     bool isReleaseDue = false;
     // What only the persistent scene's inactive objects show counts as unused, as it does behind a map: a closed menu
     // gives its pictures back while a map loads, and takes them in again when it opens.

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/map_collider.h"
+#include "engine/render/video_memory.h"
 #include "engine/render/visuals.h"
 #include "game/app/session/game_session_service.h"
 #include "game/data/catalog/item.h"
@@ -48,6 +49,10 @@ using ReadAheadSlot = std::shared_ptr<std::shared_ptr<ReadAhead>>;
 Routine ReadMapAssets(World* world, std::string name, ReadAheadSlot slot, float* progress) {
     const auto read = std::make_shared<ReadAhead>();
     read->map = ReadMap(world->Get<Assets>().PathOf("maps/" + name + ".map"));
+    // The map's pictures are decoded while its sounds are, and while the match is built.
+    for (const MapMaterial& material : read->map.materials) {
+        world->Get<VideoMemory>().ReadAhead(*world->Get<Assets>().GetSprite(material.texture).texture);
+    }
     for (const char* folder : SOUND_FOLDERS) {
         *progress += 1.0f / (std::size(SOUND_FOLDERS) + 1);
         co_await NextFrame{};

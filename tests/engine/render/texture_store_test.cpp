@@ -104,6 +104,16 @@ TEST_F(Thumbnails, TheWorldAndTheQueueOfWholePicturesNeverTakeAThumbnail) {
     store.LoadQueued(SIZE_MAX);
     EXPECT_EQ(store.SkippedLevels(later), 0);
 
+    // A map's pictures, read ahead while the map loads, come in whole.
+    const Texture& ahead = Picture("characters/egg");
+    const Texture* small[] = {&ahead};
+    store.QueueThumbnails(small);
+    store.LoadQueued(SIZE_MAX);
+    const Handle<const Texture> aheadHandle[] = {ahead};
+    store.ReadAhead(aheadHandle);
+    store.LoadQueued(SIZE_MAX);
+    EXPECT_EQ(store.SkippedLevels(ahead), 0);
+
     const Texture& unread = Picture("characters/pigeon");
     const Texture* waiting[] = {&unread};
     store.QueueThumbnails(waiting);
