@@ -132,18 +132,20 @@ const GlTexture& TextureStore::Get(const Texture* texture) {
 
 const GlTexture& TextureStore::GetForInterface(const Texture* texture, int finestLevel) {
     if (!texture || texture->isRendered) return Get(texture);
-    auto found = _entries.find(texture);
+    const auto found = _entries.find(texture);
     if (found == _entries.end() || !found->second.source) {
         // One that waits to be loaded as a thumbnail is loaded so now, if that is enough.
-        const auto queued = std::ranges::find(_queue, texture, [](const Queued& each) { return each.source.Get(); });
-        const int skipped = queued == _queue.end() ? 0 : std::min(queued->skipped, finestLevel);
+        const Queued* queued = FindQueued(*texture);
+        const int skipped = queued ? std::min(queued->skipped, finestLevel) : 0;
         return *Load(*texture, skipped).texture;
     }
     Entry& entry = found->second;
     const int wanted = std::max(finestLevel, 0);
     // Over a few at a time, the rest wait for a later frame.
     if (wanted < entry.skipped && wanted < entry.growingTo && _growing.size() < READ_AHEAD) {
-        _growing.push_back({*texture, std::async(std::launch::async, ReadPictureFile, texture->path), wanted});
+        Queued grown{*texture, {}, wanted};
+        StartReading(grown);
+        _growing.push_back(std::move(grown));
         entry.growingTo = wanted;
     }
     return *entry.texture;
@@ -161,9 +163,14 @@ void TextureStore::QueueThumbnails(std::span<const Texture* const> textures) {
     }
 }
 
-void TextureStore::QueueAt(const Texture& texture, int skipped) {
+TextureStore::Queued* TextureStore::FindQueued(const Texture& texture) {
+    const auto queued = std::ranges::find(_queue, &texture, [](const Queued& each) { return each.source.Get(); });
+    return queued == _queue.end() ? nullptr : &*queued;
+}
+
+TextureStore::Queued* TextureStore::QueueAt(const Texture& texture, int skipped) {
     const auto found = _entries.find(&texture);
-    if (found != _entries.end() && found->second.skipped <= skipped) return;
+    if (found != _entries.end() && found->second.skipped <= skipped) return nullptr;
     if (texture.isRendered) {
         // Its copy is made once the picture it is copied from has been read with the rest.
         const auto& rendered = static_cast<const RenderTexture&>(texture);
@@ -171,23 +178,18 @@ void TextureStore::QueueAt(const Texture& texture, int skipped) {
         if (std::ranges::find(_copies, &texture, &Handle<const Texture>::Get) == _copies.end()) {
             _copies.emplace_back(texture);
         }
-        return;
+        return nullptr;
     }
-    const auto queued = std::ranges::find(_queue, &texture, [](const Queued& each) { return each.source.Get(); });
-    if (queued == _queue.end()) {
-        _queue.push_back({texture, {}, skipped});
-    } else {
-        queued->skipped = std::min(queued->skipped, skipped);
-    }
+    Queued* queued = FindQueued(texture);
+    if (!queued) return &_queue.emplace_back(Queued{texture, {}, skipped});
+    queued->skipped = std::min(queued->skipped, skipped);
+    return queued;
 }
 
 void TextureStore::ReadAhead(std::span<const Handle<const Texture>> textures) {
     for (const Handle<const Texture>& texture : textures) {
         if (!texture || texture->isRendered) continue;
-        QueueAt(*texture, 0);
-        const auto queued =
-            std::ranges::find(_queue, texture.Get(), [](const Queued& each) { return each.source.Get(); });
-        if (queued != _queue.end()) StartReading(*queued);
+        if (Queued* queued = QueueAt(*texture, 0)) StartReading(*queued);
     }
 }
 
@@ -213,10 +215,8 @@ void TextureStore::LoadQueued(std::size_t limit) {
         if (!next.source) continue;
         const auto found = _entries.find(next.source.Get());
         if (found != _entries.end() && found->second.skipped <= next.skipped) continue;
-        const std::vector<MipLevel> levels = next.levels.get();
         Entry& entry = _entries[next.source.Get()];
-        entry.skipped = std::min(next.skipped, static_cast<int>(levels.size()) - 1);
-        Upload(std::span(levels).subspan(entry.skipped), entry.texture);
+        Take(next.levels.get(), next.skipped, entry);
         entry.source = next.source;
     }
     for (const Handle<const Texture>& copy : _copies) {
@@ -233,9 +233,7 @@ void TextureStore::TakeGrown() {
         if (!grown.source || found == _entries.end() || grown.skipped >= found->second.skipped) return true;
         Entry& entry = found->second;
         try {
-            const std::vector<MipLevel> levels = grown.levels.get();
-            entry.skipped = std::min(grown.skipped, static_cast<int>(levels.size()) - 1);
-            Upload(std::span(levels).subspan(entry.skipped), entry.texture);
+            Take(grown.levels.get(), grown.skipped, entry);
             if (entry.growingTo >= entry.skipped) entry.growingTo = INT_MAX;
         } catch (const std::exception& failure) {
             // It stays as it is, and is not read again.
@@ -243,6 +241,11 @@ void TextureStore::TakeGrown() {
         }
         return true;
     });
+}
+
+void TextureStore::Take(const std::vector<MipLevel>& levels, int skipped, Entry& entry) {
+    entry.skipped = std::min(skipped, static_cast<int>(levels.size()) - 1);
+    Upload(std::span(levels).subspan(entry.skipped), entry.texture);
 }
 
 TextureStore::Entry& TextureStore::Load(const Texture& texture, int skipped) {
@@ -253,9 +256,7 @@ TextureStore::Entry& TextureStore::Load(const Texture& texture, int skipped) {
             entry.skipped = 0;
             Upload(Plain(texture.width, texture.height, 0), entry.texture);
         } else {
-            const std::vector<MipLevel> levels = ReadPictureFile(texture.path);
-            entry.skipped = std::min(skipped, static_cast<int>(levels.size()) - 1);
-            Upload(std::span(levels).subspan(entry.skipped), entry.texture);
+            Take(ReadPictureFile(texture.path), skipped, entry);
         }
         entry.source = texture;
     }

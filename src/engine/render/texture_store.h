@@ -64,8 +64,12 @@ private:
         int skipped = 0;
     };
 
-    void QueueAt(const Texture& texture, int skipped);
+    // Null when it needs no reading.
+    Queued* QueueAt(const Texture& texture, int skipped);
+    Queued* FindQueued(const Texture& texture);
     void StartReading(Queued& queued);
+    // Uploads the levels from `skipped` on.
+    void Take(const std::vector<MipLevel>& levels, int skipped, Entry& entry);
     Entry& Load(const Texture& texture, int skipped = 0);
     void TakeGrown();
     void Blit(const RenderTexture::Copy& copy, Entry& entry);
