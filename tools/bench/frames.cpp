@@ -23,7 +23,7 @@ using Tools::PlayFailure;
 constexpr int ROYALE_TAB = 2;
 constexpr int LOW = 0, HIGH = 2;
 constexpr int CHASERS = 4, ROYALE_BOTS = 15, CROWD_BOTS = 40;
-constexpr int MENU_FRAMES = 150, DRAWN_FRAMES = 240, CROWD_FRAMES = 2400;
+constexpr int DRAWN_FRAMES = 240, CROWD_FRAMES = 2400;
 constexpr int FRAMES_IN_A_LEG = 120, FRAMES_IN_A_PULL = 20;
 constexpr float TURN_PER_FRAME = 15;
 
@@ -124,8 +124,8 @@ bool IsWarmUpEntered(GameDriver& game) {
 
 // Returns the milliseconds from the last click to the warm-up. Like the game's own loop, it draws every frame.
 double LoadRoyale(GameDriver& game, std::size_t map) {
-    // Long enough for the menu to take in all its pictures, which count towards the peak of memory.
-    for (int frame = 0; frame < MENU_FRAMES; ++frame) StepAndDraw(game);
+    // All the menu's pictures count towards the peak of memory.
+    Soak::LetMenuTakeInItsPictures(game);
     game.Click("#GamesTab");
     game.Wait(0.5);
     // The tab of the current game is switched off, and coming from another clears the choice of map.
@@ -193,7 +193,7 @@ MatchFigures MeasureMatches(GameDriver& game) {
 
 double MeasureInventoryScroll(GameDriver& game) {
     game.Click("#InventoryTab");
-    for (int frame = 0; frame < MENU_FRAMES; ++frame) StepAndDraw(game);
+    Soak::LetMenuTakeInItsPictures(game);
     game.Touch(PointerEvent::MOUSE, PointerEvent::Phase::Move, {640, 400});
     const std::string before = game.Dump();
     double total = 0;

@@ -63,6 +63,14 @@ void Draw(GameDriver& game) {
     glFinish();
 }
 
+void LetMenuTakeInItsPictures(GameDriver& game) {
+    constexpr int MENU_FRAMES = 150;
+    for (int frame = 0; frame < MENU_FRAMES; ++frame) {
+        game.Step();
+        Draw(game);
+    }
+}
+
 void ExpectNoneLogged(GameDriver& game, Log::Level level) {
     for (const Log::Recorder::Line& line : game.TakeLog()) {
         if (line.level >= level) throw PlayFailure("the game logged: " + line.text);

@@ -13,6 +13,8 @@ using Tools::PlayFailure;
 LaunchOptions LaunchFor(const Options& options, const Testing::TempFolder& folder);
 void AwaitMenu(GameDriver& game);
 void Draw(GameDriver& game);
+// Draws frames until the menu has taken in the pictures of its lists and hidden screens, one a frame.
+void LetMenuTakeInItsPictures(GameDriver& game);
 
 // Forgets the log, and throws if it held a line of that level or worse.
 void ExpectNoneLogged(GameDriver& game, Engine::Log::Level level);

@@ -20,7 +20,6 @@ constexpr GLuint HIGHEST_GL_NAME = 1 << 17;
 
 // What caches, and the allocator's own slack, may add however long the run.
 constexpr long HEAP_SLACK_KB = 256;
-constexpr int MENU_FRAMES = 150;
 constexpr long RESIDENT_SLACK_KB = 32 * 1024;
 
 struct Usage {
@@ -60,11 +59,7 @@ void PlayRound(GameDriver& game, int entry) {
     }
     game.SetKey(Key::MouseLeft, false);
     GoHome(game);
-    // The menu takes in the pictures of its lists and hidden screens a frame at a time.
-    for (int frame = 0; frame < MENU_FRAMES; ++frame) {
-        game.Step();
-        Draw(game);
-    }
+    LetMenuTakeInItsPictures(game);
     ExpectNoneLogged(game, Log::Level::Error);
 }
 

@@ -74,6 +74,18 @@ protected:
         EXPECT_EQ(glGetError(), GL_NO_ERROR);
     }
 
+    // Whether some texture is as wide as the whole picture; a thumbnail is narrower.
+    static bool IsLoadedWhole(const Texture& picture) {
+        for (GLuint id = 1; id < 1000; ++id) {
+            GLint width = 0;
+            if (!glIsTexture(id)) continue;
+            glBindTexture(GL_TEXTURE_2D, id);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+            if (width == picture.width) return true;
+        }
+        return false;
+    }
+
     Bitmap::Pixel Seen(Vec3 point) const {
         const glm::ivec3 pixel = camera->WorldToScreen(point);
         return picture.At(pixel.x, pixel.y);
@@ -341,16 +353,6 @@ TEST_F(Rendering, AMenuKeptAcrossScenesGivesItsPicturesBackWhileHidden) {
         for (GLuint id = 1; id < 1000; ++id) count += glIsTexture(id);
         return count;
     };
-    const auto widthOf = [](const Texture& texture) {
-        GLint width = 0;
-        for (GLuint id = 1; id < 1000; ++id) {
-            if (!glIsTexture(id)) continue;
-            glBindTexture(GL_TEXTURE_2D, id);
-            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-            if (width == texture.width) return width;
-        }
-        return 0;
-    };
     Draw();
     const int bare = countTextures();
     Object& menu = world.PersistentScene().CreateObject("Menu");
@@ -365,7 +367,7 @@ TEST_F(Rendering, AMenuKeptAcrossScenesGivesItsPicturesBackWhileHidden) {
     });
     for (int frame = 0; frame < 4; ++frame) Draw();
     EXPECT_EQ(countTextures(), bare + 3);
-    EXPECT_EQ(widthOf(shared), shared.width);
+    EXPECT_TRUE(IsLoadedWhole(shared));
 
     world.Get<VideoMemory>().isKeptSceneHidden = true;
     Draw();
@@ -382,15 +384,7 @@ TEST_F(Rendering, AMatchLoadsEvenItsHiddenPicturesWhole) {
     });
     ShowArena();
     Draw();
-    bool isWhole = false;
-    for (GLuint id = 1; id < 1000; ++id) {
-        GLint width = 0;
-        if (!glIsTexture(id)) continue;
-        glBindTexture(GL_TEXTURE_2D, id);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-        isWhole = isWhole || width == background.width;
-    }
-    EXPECT_TRUE(isWhole) << "a match never reads a picture while it runs";
+    EXPECT_TRUE(IsLoadedWhole(background)) << "a match never reads a picture while it runs";
 }
 
 }

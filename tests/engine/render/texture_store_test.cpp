@@ -6,6 +6,8 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <initializer_list>
+#include <span>
 #include <thread>
 
 #include "engine/assets/assets.h"
@@ -28,6 +30,11 @@ class Thumbnails : public testing::Test {
 protected:
     const Texture& Picture(const char* name) { return *world.Get<Assets>().GetSprite(name).texture; }
 
+    void LoadThumbnails(std::initializer_list<const Texture*> pictures) {
+        store.QueueThumbnails(std::span(pictures.begin(), pictures.end()));
+        store.LoadQueued(SIZE_MAX);
+    }
+
     // Frames go by until the picture has grown to `level`, as a menu's would.
     bool GrowsTo(const Texture& picture, int level) {
         for (int frame = 0; frame < 500 && store.SkippedLevels(picture) > level; ++frame) {
@@ -45,9 +52,7 @@ protected:
 TEST_F(Thumbnails, AListPictureIsLoadedSmallAndGrowsWhenTheInterfaceShowsItLarge) {
     const Texture& picture = Picture("characters/angler");
     ASSERT_EQ(picture.width, 512);
-    const Texture* queued[] = {&picture};
-    store.QueueThumbnails(queued);
-    store.LoadQueued(SIZE_MAX);
+    LoadThumbnails({&picture});
     EXPECT_EQ(store.SkippedLevels(picture), 1);
     EXPECT_EQ(WidthOf(store.GetForInterface(&picture, 1)), 256);
     store.LoadQueued(SIZE_MAX);
@@ -56,17 +61,14 @@ TEST_F(Thumbnails, AListPictureIsLoadedSmallAndGrowsWhenTheInterfaceShowsItLarge
     EXPECT_EQ(WidthOf(store.GetForInterface(&picture, 0)), 256) << "drawn small meanwhile";
     ASSERT_TRUE(GrowsTo(picture, 0));
     EXPECT_EQ(WidthOf(store.GetForInterface(&picture, 0)), 512);
-    store.QueueThumbnails(queued);
-    store.LoadQueued(SIZE_MAX);
+    LoadThumbnails({&picture});
     EXPECT_EQ(store.SkippedLevels(picture), 0) << "it does not shrink again";
 }
 
 TEST_F(Thumbnails, AWidePictureGrowsOnlyAsFarAsItIsShown) {
     const Texture& background = Picture("containers/garden-fon");
     ASSERT_EQ(background.width, 960);
-    const Texture* queued[] = {&background};
-    store.QueueThumbnails(queued);
-    store.LoadQueued(SIZE_MAX);
+    LoadThumbnails({&background});
     EXPECT_EQ(WidthOf(store.GetForInterface(&background, 1)), 240);
     ASSERT_TRUE(GrowsTo(background, 1));
     EXPECT_EQ(WidthOf(store.GetForInterface(&background, 2)), 480);
@@ -81,9 +83,7 @@ TEST_F(Thumbnails, APictureThatCannotBeReadAgainStaysAThumbnail) {
     Texture picture;
     picture.path = folder.PathOf("gone.png");
     picture.width = picture.height = 512;
-    const Texture* queued[] = {&picture};
-    store.QueueThumbnails(queued);
-    store.LoadQueued(SIZE_MAX);
+    LoadThumbnails({&picture});
     std::filesystem::remove(picture.path);
     for (int frame = 0; frame < 50; ++frame) {
         EXPECT_EQ(WidthOf(store.GetForInterface(&picture, 0)), 256);
@@ -95,9 +95,7 @@ TEST_F(Thumbnails, APictureThatCannotBeReadAgainStaysAThumbnail) {
 TEST_F(Thumbnails, TheWorldAndTheQueueOfWholePicturesNeverTakeAThumbnail) {
     const Texture& looks = Picture("characters/cheese");
     const Texture& later = Picture("characters/queen");
-    const Texture* queued[] = {&looks, &later};
-    store.QueueThumbnails(queued);
-    store.LoadQueued(SIZE_MAX);
+    LoadThumbnails({&looks, &later});
     EXPECT_EQ(WidthOf(store.Get(&looks)), 512) << "a bot's face in a match";
     const Texture* whole[] = {&later};
     store.Queue(whole);
@@ -106,9 +104,7 @@ TEST_F(Thumbnails, TheWorldAndTheQueueOfWholePicturesNeverTakeAThumbnail) {
 
     // A map's pictures, read ahead while the map loads, come in whole.
     const Texture& ahead = Picture("characters/egg");
-    const Texture* small[] = {&ahead};
-    store.QueueThumbnails(small);
-    store.LoadQueued(SIZE_MAX);
+    LoadThumbnails({&ahead});
     const Handle<const Texture> aheadHandle[] = {ahead};
     store.ReadAhead(aheadHandle);
     store.LoadQueued(SIZE_MAX);
