@@ -103,6 +103,12 @@ void WorldPass::SetViewBlock(const View& view) const {
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
 
+// Lets a software rasteriser's threads start on what has been drawn so far. More often costs more than it gains, as the
+// driver keeps only a few batches in flight and waits for the oldest; a GPU needs no such help.
+void WorldPass::HandOver() const {
+    if (_isSoftware) glFlush();
+}
+
 void WorldPass::Draw(const Camera& camera, bool warmsUp) {
     const View view(camera, _mapData);
     SetViewBlock(view);
@@ -121,10 +127,21 @@ void WorldPass::Draw(const Camera& camera, bool warmsUp) {
         _objects.WarmUpMeshes();
         _map.WarmUp();
     }
-    _objects.DrawMeshes(view);
-    _map.DrawSurfaces(view);
+    // A GPU rejects hidden pixels cheaply, so there the models go first and hide the map behind them. A software
+    // rasteriser shades only what has been handed over to its threads, while this thread sets up the next triangles:
+    // there the map, the dearest to shade, goes first.
+    if (_isSoftware) {
+        _map.DrawSurfaces(view);
+        HandOver();
+        _objects.DrawMeshes(view);
+    } else {
+        _objects.DrawMeshes(view);
+        _map.DrawSurfaces(view);
+    }
+    HandOver();
     glDisable(GL_CULL_FACE);
     if (camera.clear == CameraClear::Sky && view.map) _map.DrawSky(view);
+    HandOver();
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
