@@ -103,8 +103,9 @@ void WorldPass::SetViewBlock(const View& view) const {
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
 
-// Lets a software rasteriser's threads start on what has been drawn so far. More often costs more than it gains, as the
-// driver keeps only a few batches in flight and waits for the oldest; a GPU needs no such help.
+// Lets a software rasteriser's threads start on what has been drawn so far. Once, after the map, is best: each further
+// hand-over made the frame slower, as the driver keeps only a few batches in flight and waits for the oldest. A GPU
+// needs no such help.
 void WorldPass::HandOver() const {
     if (_isSoftware) glFlush();
 }
@@ -138,10 +139,8 @@ void WorldPass::Draw(const Camera& camera, bool warmsUp) {
         _objects.DrawMeshes(view);
         _map.DrawSurfaces(view);
     }
-    HandOver();
     glDisable(GL_CULL_FACE);
     if (camera.clear == CameraClear::Sky && view.map) _map.DrawSky(view);
-    HandOver();
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
