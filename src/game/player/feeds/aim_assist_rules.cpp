@@ -23,13 +23,16 @@ Vec2 AimAssistRules::SwayInput(Vec2 previous, Vec2 lookPixels, float deltaTime) 
     return Engine::Lerp(previous, Vec2(lookPixels.y, lookPixels.x), SWAY_SMOOTHING * deltaTime);
 }
 
+static_assert(AimAssistPull::VANTOR_PITCH_DIVISOR == Vantor::AimAssist::PITCH_DIVISOR &&
+              AimAssistPull::VANTOR_YAW_FACTOR == Vantor::AimAssist::YAW_FACTOR);
+
 Vec2 AimAssistPull::ReferenceFractions(float strength, float fixedDeltaTime) {
-    using Vantor::AimAssist;
-    return Vec2(AimAssist::YAW_FACTOR * fixedDeltaTime, 1 / AimAssist::PITCH_DIVISOR) * strength * fixedDeltaTime;
+    return Vec2(VANTOR_YAW_FACTOR * fixedDeltaTime, 1 / VANTOR_PITCH_DIVISOR) * strength * fixedDeltaTime;
 }
 
 float AimAssistPull::AxisDegrees(float degreesAt60, float fractionAt60, float deltaTime) {
-    return fractionAt60 > 0 ? degreesAt60 / fractionAt60 * AimAssistRules::FrameFraction(fractionAt60, deltaTime) : 0;
+    if (fractionAt60 <= 0) return NO_PULL;
+    return degreesAt60 / fractionAt60 * AimAssistRules::FrameFraction(fractionAt60, deltaTime);
 }
 
 Vec2 AimAssistPull::ToFrameDegrees(Vec2 additionalRot, float strength, float fixedDeltaTime, float deltaTime) {

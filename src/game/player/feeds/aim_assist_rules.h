@@ -28,6 +28,11 @@ Engine::Vec2 SwayInput(Engine::Vec2 previous, Engine::Vec2 lookPixels, float del
 // The package pulls by a share of the remaining angle a frame; these make that the same at any frame rate.
 namespace AimAssistPull {
 
+// The package's own pull factors (AimAssist), which the conversion undoes.
+inline constexpr float VANTOR_PITCH_DIVISOR = 5;
+inline constexpr float VANTOR_YAW_FACTOR = 15;
+inline constexpr float NO_PULL = 0;
+
 constexpr bool IsApplied(bool isDesktop, bool isAimAssistEnabled) {
     return isAimAssistEnabled && !isDesktop;
 }
