@@ -17,16 +17,17 @@ ButtonEdge HeldButtonEdge::Next(bool pressed, bool held) {
 
 AutoFireHold AutoFireHold::Next(bool isOnTarget, bool isAllowed, float deltaTime) const {
     if (!isAllowed) return {};
-    const float step = deltaTime > 0 ? deltaTime : 0;
+    const float step = deltaTime > 0 ? deltaTime : NO_TIME;
     if (isOnTarget) return NextOnTarget(step, step > 0);
     const float secondsOffTarget = _secondsOffTarget + step;
-    return _isFiring && secondsOffTarget <= TAIL_SECONDS ? AutoFireHold(0, 0, secondsOffTarget, true) : AutoFireHold();
+    return _isFiring && secondsOffTarget <= TAIL_SECONDS ? AutoFireHold(NO_TIME, NO_FRAMES, secondsOffTarget, true)
+                                                         : AutoFireHold();
 }
 
 AutoFireHold AutoFireHold::NextOnTarget(float step, bool hasTimePassed) const {
     const float seconds = std::min(_secondsOnTarget + step, ENTER_SECONDS);
     const int frames = std::min(_framesOnTarget + (hasTimePassed ? 1 : 0), MIN_FRAMES_ON_TARGET);
-    return {seconds, frames, 0, _isFiring || (frames >= MIN_FRAMES_ON_TARGET && seconds >= ENTER_SECONDS)};
+    return {seconds, frames, NO_TIME, _isFiring || (frames >= MIN_FRAMES_ON_TARGET && seconds >= ENTER_SECONDS)};
 }
 
 }

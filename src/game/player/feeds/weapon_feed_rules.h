@@ -23,6 +23,8 @@ public:
     static constexpr float ENTER_SECONDS = 0.0625f;
     static constexpr float TAIL_SECONDS = 0.1875f;
     static constexpr int MIN_FRAMES_ON_TARGET = 2;
+    static constexpr float NO_TIME = 0;
+    static constexpr int NO_FRAMES = 0;
 
     AutoFireHold() = default;
     AutoFireHold(float secondsOnTarget, int framesOnTarget, float secondsOffTarget, bool isFiring)
