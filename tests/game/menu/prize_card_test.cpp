@@ -34,7 +34,7 @@ TEST(PrizeCard, AFingerTurnsItWithinItsLimitsAndFadesBetweenItsFaces) {
     EXPECT_GT(yaw(), -44) << "it must not stick at the limit";
 }
 
-TEST(PrizeCard, TheMouseTurnsItOnlyWhileItsButtonIsHeld) {
+TEST(PrizeCard, TheMouseDoesNotTurnIt) {
     constexpr int MOUSE = Engine::PointerEvent::MOUSE;
     MenuGame game({.items = {Ids::ONION}});
     game.Play({"#InventoryTab", "#InventoryCell", "Осмотреть"});
@@ -44,7 +44,7 @@ TEST(PrizeCard, TheMouseTurnsItOnlyWhileItsButtonIsHeld) {
     game.Touch(MOUSE, Phase::Move, {600, 200});
     game.Touch(MOUSE, Phase::Up, {600, 200});
     game.Touch(MOUSE, Phase::Move, {300, 200});
-    EXPECT_NEAR(Engine::EulerAngles(card.LocalRotation()).y, 10, 0.01f);
+    EXPECT_NEAR(Engine::EulerAngles(card.LocalRotation()).y, 0, 0.01f);
 }
 
 }

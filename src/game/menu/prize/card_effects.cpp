@@ -77,13 +77,15 @@ void RotateWithTouch::OnEnable() {
 }
 
 void RotateWithTouch::OnUpdate() {
-    const std::optional<Input::Touch> touch = GetWorld().Get<Input>().FirstPointer();
-    if (!touch) return _finger.reset();
-    if (_finger == touch->pointer && touch->position != _previousTouchPosition) {
-        Turn(touch->position - _previousTouchPosition);
+    // Fingers only: the mouse does not turn the card.
+    const std::span<const Input::Touch> touches = GetWorld().Get<Input>().Touches();
+    if (touches.empty()) return _finger.reset();
+    const Input::Touch& touch = touches.front();
+    if (_finger == touch.pointer && touch.position != _previousTouchPosition) {
+        Turn(touch.position - _previousTouchPosition);
     }
-    _finger = touch->pointer;
-    _previousTouchPosition = touch->position;
+    _finger = touch.pointer;
+    _previousTouchPosition = touch.position;
 }
 
 void RotateWithTouch::Turn(Vec2 pixels) {

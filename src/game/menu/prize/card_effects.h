@@ -42,7 +42,7 @@ public:
     void OnLateUpdate() override;
 };
 
-// Swings the card in when it appears, and lets the first finger, or the mouse, turn it.
+// Swings the card in when it appears, and lets the first finger turn it; the mouse does not.
 class RotateWithTouch final : public Engine::Component {
 public:
     float maxYAngle = 45;
