@@ -60,12 +60,6 @@ void Input::Apply(const KeyEvent& event) {
     (event.isDown ? _pressed : _released).set(index);
 }
 
-std::optional<Input::Touch> Input::FirstPointer() const {
-    if (!_touches.empty()) return _touches.front();
-    if (_isMouseDown) return Touch{PointerEvent::MOUSE, _mousePosition};
-    return std::nullopt;
-}
-
 void Input::Apply(const PointerEvent& event) {
     using enum PointerEvent::Phase;
     if (event.pointer == PointerEvent::MOUSE) {

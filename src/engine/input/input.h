@@ -93,8 +93,6 @@ public:
 
     // The fingers that are down, oldest first.
     std::span<const Touch> Touches() const { return _touches; }
-    // The oldest finger, or else the mouse while its left button is held.
-    std::optional<Touch> FirstPointer() const;
 
     // Losing focus releases every key and cancels every finger.
     bool HasFocus() const { return _hasFocus; }
