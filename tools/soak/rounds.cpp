@@ -2,8 +2,11 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
+#include <span>
+#include <vector>
 
 #include "game/data/game_content.h"
 #include "soak/errands.h"
@@ -18,9 +21,13 @@ constexpr int CHASERS = 4;
 constexpr int SECONDS_IN_MATCH = 6;
 constexpr GLuint HIGHEST_GL_NAME = 1 << 17;
 
-// What caches, and the allocator's own slack, may add however long the run.
-constexpr long HEAP_SLACK_KB = 256;
-constexpr long RESIDENT_SLACK_KB = 32 * 1024;
+// What caches, and the allocator's own slack, may add however long the run. The interface's draw lists keep the room
+// of their longest frame, and the pictures read ahead for it change with the menu: together they grow once by about
+// 330 KB, some ninety rounds in.
+constexpr long HEAP_SLACK_KB = 512;
+constexpr long RESIDENT_SLACK_KB = 32L * 1024;
+// Laps of the start and of the end whose least memory is compared.
+constexpr std::size_t LAPS_COMPARED = 5;
 
 struct Usage {
     long heapKb = 0;
@@ -75,6 +82,18 @@ Usage PlayLap(GameDriver& game, int maps) {
     return least;
 }
 
+// A leak raises every lap that follows it, while the memory that the driver keeps for its batches of drawing comes and
+// goes in steps of about 1.5 MB, from round to round. So the least of the first few laps is set against the least of
+// the last few.
+Usage LeastOf(std::span<const Usage> laps) {
+    Usage least{LONG_MAX, LONG_MAX, laps.back().glObjects};
+    for (const Usage& lap : laps) {
+        least.heapKb = std::min(least.heapKb, lap.heapKb);
+        least.residentKb = std::min(least.residentKb, lap.residentKb);
+    }
+    return least;
+}
+
 }
 
 void CheckRounds(const Options& options) {
@@ -88,15 +107,21 @@ void CheckRounds(const Options& options) {
     // The first lap fills the caches.
     const int maps = static_cast<int>(game.Get<GameContent>().maps.size());
     PlayLap(game, maps);
-    const Usage before = PlayLap(game, maps);
-    Usage after;
+    std::vector<Usage> laps{PlayLap(game, maps)};
     int rounds = 0;
-    for (; rounds < options.count; rounds += maps) after = PlayLap(game, maps);
+    for (; rounds < options.count; rounds += maps) laps.push_back(PlayLap(game, maps));
+    fmt::print("heap after each lap, KB:");
+    for (const Usage& lap : laps) fmt::print(" {}", lap.heapKb);
+    fmt::print("\n");
+
+    const std::size_t compared = std::clamp<std::size_t>(laps.size() / 2, 1, LAPS_COMPARED);
+    const Usage before = LeastOf(std::span(laps).first(compared));
+    const Usage after = LeastOf(std::span(laps).last(compared));
     fmt::print("over {} rounds: heap {} to {} KB, resident {} to {} KB, GL objects {} to {}\n", rounds, before.heapKb,
-               after.heapKb, before.residentKb, after.residentKb, before.glObjects, after.glObjects);
+               after.heapKb, before.residentKb, after.residentKb, laps.front().glObjects, after.glObjects);
 
     if (before.heapKb == 0) throw PlayFailure("the heap cannot be measured in a sanitized build");
-    if (after.glObjects > before.glObjects) throw PlayFailure("GL objects pile up");
+    if (after.glObjects > laps.front().glObjects) throw PlayFailure("GL objects pile up");
     if (after.heapKb > before.heapKb + HEAP_SLACK_KB) throw PlayFailure("the heap grows");
     if (after.residentKb > before.residentKb + RESIDENT_SLACK_KB) throw PlayFailure("the resident memory grows");
 }

@@ -31,6 +31,7 @@ public:
 
 private:
     void Draw(const Camera& camera, bool warmsUp);
+    void HandOver() const;
     void SetViewBlock(const View& view) const;
 
     World& _world;
