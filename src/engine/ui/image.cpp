@@ -184,7 +184,7 @@ void Image::Draw(DrawList& list, const UiPlacement& placement) {
         material.picture = sprite->texture;
     }
     if (sprite && _card) {
-        const float imageAlpha = InverseLerp(crossFadeRange.x, crossFadeRange.y, _card->imageAlpha);
+        const float imageAlpha = Clamp01(_card->imageAlpha);
         material.features = UiFeature::CARD;
         material.secondPicture = secondSprite ? secondSprite->texture : nullptr;
         painter.shared.effect = Vec4(painter.shared.effect.x, imageAlpha, _card->gloss, secondSprite ? 1 : 0);

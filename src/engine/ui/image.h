@@ -52,8 +52,6 @@ public:
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property) const;
     const Sprite* secondSprite = nullptr;
-    // Narrows the cross-fade to these two values of "_ImageAlpha".
-    Vec2 crossFadeRange{0, 1};
 
     void Draw(DrawList& list, const UiPlacement& placement) override;
 

@@ -139,7 +139,17 @@ TEST(PassScreens, MarkWhatIsPaidAndDropEveryLockAtThePurchase) {
     pass.AddExperience(1000);
     EXPECT_EQ(CountSwitchedOn(game, "BattlePassPage", "Claimed"), 2 * pass.MaxLvl());
     game.Step();
-    EXPECT_TRUE(game.IsVisible("Батл-пасс пройден!"));
+    // Past the last level nothing new is announced: the summary goes on showing the last one.
+    const auto shownLevel = [&](std::string_view side) {
+        return Find(game, "HomePage")
+            .FindChild(side)
+            ->FindChild("Level")
+            ->GetAllInChildren<Engine::Text>()
+            .back()
+            ->GetText();
+    };
+    EXPECT_EQ(shownLevel("FreeReward"), std::to_string(pass.MaxLvl()));
+    EXPECT_EQ(shownLevel("GoldReward"), std::to_string(pass.MaxLvl()));
     EXPECT_EQ(game.GetLog().Count(Engine::Log::Level::Exception), 0);
 }
 

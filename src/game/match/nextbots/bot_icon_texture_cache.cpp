@@ -1,5 +1,7 @@
 #include "game/match/nextbots/bot_icon_texture_cache.h"
 
+#include <algorithm>
+
 namespace Orvandel::Games::NextBots {
 
 using namespace Engine;
@@ -14,8 +16,9 @@ const Texture* BotIconTextureCache::GetCleanTexture(const Sprite* sprite) {
     if (!sprite || !sprite->texture) return nullptr;
     std::unique_ptr<RenderTexture>& texture = _textures[sprite];
     if (!texture) {
-        texture = std::make_unique<RenderTexture>(TEXTURE_NAME_PREFIX + sprite->name, RoundToInt(sprite->rect.width),
-                                                  RoundToInt(sprite->rect.height));
+        texture = std::make_unique<RenderTexture>(TEXTURE_NAME_PREFIX + sprite->name,
+                                                  std::max(1, RoundToInt(sprite->rect.width)),
+                                                  std::max(1, RoundToInt(sprite->rect.height)));
     }
     if (!texture->IsCreated()) Blit(*sprite, *texture);
     return texture.get();

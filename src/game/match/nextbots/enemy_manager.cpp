@@ -42,7 +42,6 @@ void EnemyManager::KillEnemy() {
 
 void EnemyManager::ShowCatch() {
     DislaikImage.SetActive(true);
-    _healthBar.SetActive(false);
     Roar();
 }
 

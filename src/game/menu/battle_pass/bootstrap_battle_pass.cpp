@@ -44,7 +44,6 @@ void BootstrapBattlePass::InitializeBattlePass() {
 void BootstrapBattlePass::UiUpdateProgresLvl(int level, int experience) {
     visualisationPass->UpdateOpenLevels(level);
     for (UI_BattlePass_ProgressionLine* line : progressionLines) line->Refresh(level, experience);
-    if (level >= _battlePassManager->MaxLvl()) mainMenuBP->ShowFinished();
 }
 
 void BootstrapBattlePass::UiUpdateRewardsProgres(const RewardItem* freeRewardItem, const RewardItem* goldRewardItem,

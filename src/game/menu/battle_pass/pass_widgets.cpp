@@ -79,7 +79,7 @@ Object& BuildRewardLock(Widget tile) {
 
 UI_MainMenuBP& UI_MainMenuBP::Build(Widget column) {
     auto& summary = column.Add<UI_MainMenuBP>();
-    summary._caption = UiKit::Caption(column, "Ближайшие награды");
+    UiKit::Caption(column, "Ближайшие награды");
     const Widget row = column.Child("Rewards").Flex();
     auto& turner = row.Add<AlongLongerSide>();
     turner.layout = &row.Row().StretchAcross().Ensure<StackLayout>();
@@ -92,13 +92,12 @@ UI_MainMenuBP& UI_MainMenuBP::Build(Widget column) {
 UI_MainMenuBP::Side UI_MainMenuBP::BuildSide(Widget row, bool isPremium) {
     const auto tile = BuildRewardTile(row, isPremium).Flex();
     const auto picture = UiKit::Picture(tile).Fill({28, 52, 28, 88});
-    const auto finished = UiKit::Icon(picture, "star", 96).Tint(isPremium ? Theme::GOLD : Theme::SILVER).Hidden();
     const auto reward = UiKit::Label(tile).Centered().DockBottom(36, {8, 44});
     const auto track = UiKit::Caption(tile, isPremium ? "Премиум" : "Бесплатно");
     track.Tint(isPremium ? Theme::GOLD : Theme::SILVER).Centered().DockBottom(32, 14);
     const auto level = UiKit::Box(tile, Theme::GROUND, "Level").Rounded().Height(44).FitWidth().Row(6, {14, 0});
     UiKit::Caption(level.At(Anchor::TOP_LEFT, 8, -8), "ур.");
-    return {tile, picture, UiKit::Caption(level).Tint(Theme::TEXT), reward, &finished.GetObject()};
+    return {tile, picture, UiKit::Caption(level).Tint(Theme::TEXT), reward};
 }
 
 void UI_MainMenuBP::Refresh(const RewardItem* freeRewardItem, const RewardItem* goldRewardItem, int lvl,
@@ -108,18 +107,8 @@ void UI_MainMenuBP::Refresh(const RewardItem* freeRewardItem, const RewardItem* 
     if (isBuyGoldPass) Unlock();
 }
 
-void UI_MainMenuBP::ShowFinished() {
-    _caption->SetText("Батл-пасс пройден!");
-    for (const Side& side : {_free, _gold}) {
-        side.itemSprite->color = Theme::CLEAR;
-        side.finished->SetActive(true);
-        side.textReward->SetText("Финиш");
-    }
-}
-
 void UI_MainMenuBP::Show(const Side& side, const RewardItem* reward, int lvl) {
     side.textLvl->Format("{}", lvl);
-    if (side.finished->IsActiveSelf()) return;
     side.itemSprite->color = reward ? Theme::WHITE : Theme::CLEAR;
     if (reward) side.itemSprite->sprite = reward->iconReward;
     side.textReward->SetText(reward ? CaptionOf(reward->rewardType) : "Нет награды");

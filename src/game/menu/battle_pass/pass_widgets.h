@@ -35,8 +35,6 @@ public:
 
     void Refresh(const RewardItem* freeRewardItem, const RewardItem* goldRewardItem, int lvl, bool isBuyGoldPass);
     void Unlock() { _lockImage->SetActive(false); }
-    // The last level is reached, and nothing more will be announced.
-    void ShowFinished();
 
 private:
     struct Side {
@@ -44,7 +42,6 @@ private:
         Engine::Image* itemSprite = nullptr;
         Engine::Text* textLvl = nullptr;
         Engine::Text* textReward = nullptr;
-        Engine::Object* finished = nullptr;
     };
 
     static Side BuildSide(Widget row, bool isPremium);
@@ -52,7 +49,6 @@ private:
 
     Side _free;
     Side _gold;
-    Engine::Text* _caption = nullptr;
     Engine::Object* _lockImage = nullptr;
 };
 

@@ -21,8 +21,6 @@ constexpr float VOICE_VOLUME = 0.6f;
 constexpr float RAYS_ALPHA = 0.6f;
 constexpr float CARD_RISE = 130;  // from the screen's centre
 constexpr float POP_SECONDS = 0.55f;
-// A card at rest is halfway through its cross-fade, where two faces at once would only look like a misprint.
-const Vec2 FACE_CHANGE_RANGE{0.28f, 0.48f};
 constexpr int CONFETTI_BASE = 30;
 constexpr int CONFETTI_PER_RARITY = 12;
 
@@ -76,7 +74,6 @@ void WinItem::ShowCard(const Sprite* face, const Sprite* secondFace, TypeRare ty
     SwitcherManager::ShowObj(*_canvasGroup, GetObject(), FADE_SECONDS, false);
     _shownRarity = typeRare;
     _iconItem->Refresh(face, secondFace);
-    _turnHint->SetActive(secondFace != nullptr);
     const Color color = _catalog->ColorOf(typeRare);
     _typeRareImage->color = _typeRareImage->borderColor = _typeRareItem->color = color;
     _rays->color = color.WithAlpha(RAYS_ALPHA);
@@ -126,15 +123,12 @@ WinItem& WinItem::Build(Widget parent) {
     card.Border(Theme::WHITE, 8).At(Anchor::CENTER, 0, CARD_RISE);
     panel._typeRareImage = card;
     const auto picture = UiKit::Picture(card).Fill(Theme::WIDE_GAP);
-    picture->crossFadeRange = FACE_CHANGE_RANGE;
     card.Add<RotateWithTouch>();
     card.Add<ImageRotationGlossController>().glossyImages = {card, picture};
     auto& faces = card.Add<SwitcherSprites>();
     faces.image = picture;
     panel._iconItem = &card.Add<UI_WinIcon>();
     panel._iconItem->SwitcherSprites = &faces;
-    const auto hint = UiKit::Label(root, "Потяни карту влево: у неё есть второе лицо").Outlined();
-    panel._turnHint = &hint.At(Anchor::CENTER, 0, 500).GetObject();
 
     panel._titleItem =
         UiKit::Display(root).FontSize(72).Outlined().Centered().Size(1600, 96).At(Anchor::CENTER, 0, -268);

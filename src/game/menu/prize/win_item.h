@@ -46,7 +46,6 @@ private:
     Engine::Image* _rays = nullptr;
     Engine::Image* _typeRareImage = nullptr;
     UI_WinIcon* _iconItem = nullptr;
-    Engine::Object* _turnHint = nullptr;
     Engine::Text* _titleItem = nullptr;
     Engine::Text* _typeRareItem = nullptr;
     Engine::Text* _costItem = nullptr;

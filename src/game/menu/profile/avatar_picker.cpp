@@ -94,6 +94,7 @@ void UI_ChangeAvatartMenu::InitializeMenu() {
         }
     });
     ChangePrewAva(_profileConfig->iconAva);
+    RefreshAllAvatarsInProfile(_profileConfig->iconAva);
 }
 
 void UI_ChangeAvatartMenu::ChangePrewAva(const Sprite* sprite) {

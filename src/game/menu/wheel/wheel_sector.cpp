@@ -1,5 +1,7 @@
 #include "game/menu/wheel/wheel_sector.h"
 
+#include "engine/core/log.h"
+
 namespace Orvandel {
 
 using namespace Engine;
@@ -11,17 +13,21 @@ constexpr float DISABLED_CONTENTS_ALPHA = 0.18f;
 }
 
 void UI_SectroData::OnCreate() {
+    if (!Button) {
+        Log::Error("Button component not found on {}", GetObject().Name());
+        return;
+    }
     Button->Clicked.Listen(*this, [this] { OnClick(); });
 }
 
 void UI_SectroData::EnableSector() {
-    Button->interactable = true;
+    if (Button) Button->interactable = true;
     Image->color = colorEnable;
     contents->alpha = 1;
 }
 
 void UI_SectroData::DisableSector() {
-    Button->interactable = false;
+    if (Button) Button->interactable = false;
     Image->color = colorDisable;
     contents->alpha = DISABLED_CONTENTS_ALPHA;
 }

@@ -31,7 +31,7 @@ Vec2 AimAssistPull::ReferenceFractions(float strength, float fixedDeltaTime) {
 }
 
 float AimAssistPull::AxisDegrees(float degreesAt60, float fractionAt60, float deltaTime) {
-    if (fractionAt60 <= 0) return AimAssistRules::NO_PULL;
+    if (fractionAt60 <= 0) return NO_PULL;
     return degreesAt60 / fractionAt60 * AimAssistRules::FrameFraction(fractionAt60, deltaTime);
 }
 

@@ -31,6 +31,7 @@ namespace AimAssistPull {
 // The package's own pull factors (AimAssist), which the conversion undoes.
 inline constexpr float VANTOR_PITCH_DIVISOR = 5;
 inline constexpr float VANTOR_YAW_FACTOR = 15;
+inline constexpr float NO_PULL = AimAssistRules::NO_PULL;
 
 constexpr bool IsApplied(bool isDesktop, bool isAimAssistEnabled) {
     return isAimAssistEnabled && !isDesktop;
