@@ -170,8 +170,10 @@ std::vector<float> ReadNumbers(const ContentNode& list, std::size_t fewest, std:
 }
 
 Solid MakeBlock(Vec3 corner, Vec3 opposite) {
+    constexpr int CORNERS = 8;
     std::vector<Vec3> corners;
-    for (int i = 0; i < 8; ++i) corners.push_back(glm::mix(corner, opposite, glm::bvec3(i & 1, i & 2, i & 4)));
+    corners.reserve(CORNERS);
+    for (int i = 0; i < CORNERS; ++i) corners.push_back(glm::mix(corner, opposite, glm::bvec3(i & 1, i & 2, i & 4)));
     return MakeSolid(corners);
 }
 

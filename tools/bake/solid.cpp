@@ -84,7 +84,7 @@ Solid MakeSolid(const std::vector<Vec3>& corners) {
     return solid;
 }
 
-SolidGrid::SolidGrid(const std::vector<Solid>& solids) : _cells(GRID_CELLS * GRID_CELLS) {
+SolidGrid::SolidGrid(const std::vector<Solid>& solids) : _cells(static_cast<std::size_t>(GRID_CELLS) * GRID_CELLS) {
     _bounds = {Vec3(-1), Vec3(1)};
     for (const Solid& solid : solids) {
         _bounds.Add(solid.bounds.min);

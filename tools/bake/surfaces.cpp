@@ -139,6 +139,7 @@ std::vector<std::vector<std::size_t>> GroupByPlane(const std::vector<Surface>& s
         byPlane[{key(plane.normal.x), key(plane.normal.y), key(plane.normal.z), key(plane.offset)}].push_back(i);
     }
     std::vector<std::vector<std::size_t>> groups;
+    groups.reserve(byPlane.size());
     for (auto& [plane, group] : byPlane) groups.push_back(std::move(group));
     return groups;
 }

@@ -130,7 +130,7 @@ ContentNode Unfolder::Choose(const ContentNode& oneOrList) {
 }
 
 std::string Unfolder::ChooseMaterial(const ContentNode& oneOrList) {
-    const std::string name = Choose(oneOrList).Text();
+    std::string name = Choose(oneOrList).Text();
     if (name != INVISIBLE && !_library.materials.contains(name)) {
         oneOrList.Fail(fmt::format("there is no material \"{}\"", name));
     }

@@ -8,7 +8,9 @@
 
 using namespace Orvandel;
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::map<std::string, void (*)(const Soak::Options&)> checks{{"input", Soak::CheckRandomInput},
                                                                        {"kills", Soak::CheckKills},
                                                                        {"rounds", Soak::CheckRounds},
@@ -28,9 +30,15 @@ int main(int argc, char** argv) {
 
     setenv("ALSOFT_DRIVERS", "null", true);
     Engine::Log::SetConsoleOutput(options.isVerbose);
+    checks.at(check)(options);
+    return EXIT_SUCCESS;
+}
+
+}
+
+int main(int argc, char** argv) {
     try {
-        checks.at(check)(options);
-        return EXIT_SUCCESS;
+        return Run(argc, argv);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "FAILED: {}\n", failure.what());
         return EXIT_FAILURE;

@@ -38,7 +38,7 @@ private:
 // Several subscriptions that end together.
 class Subscriptions {
 public:
-    void operator+=(Subscription subscription) { _all.push_back(std::move(subscription)); }
+    void operator+=(Subscription&& subscription) { _all.push_back(std::move(subscription)); }
     void Clear() { _all.clear(); }
 
 private:

@@ -42,7 +42,8 @@ struct Stage {
                 heard.peak = std::max(heard.peak, std::abs(samples[index]));
             }
         }
-        for (float* side : {&heard.left, &heard.right}) *side = std::sqrt(*side / (frames * samples.size() / 2));
+        for (float* side : {&heard.left, &heard.right})
+            *side = std::sqrt(*side / (static_cast<float>(frames * samples.size()) / 2));
         return heard;
     }
 

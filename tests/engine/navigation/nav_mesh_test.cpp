@@ -37,7 +37,7 @@ std::vector<std::uint8_t> BakeTile() {
     unsigned char* data = nullptr;
     int size = 0;
     EXPECT_TRUE(dtCreateNavMeshData(&params, &data, &size));
-    const std::vector<std::uint8_t> tile(data, data + size);
+    std::vector<std::uint8_t> tile(data, data + size);
     dtFree(data);
     return tile;
 }

@@ -44,7 +44,7 @@ TEST_F(Http, QueryValuesReachTheServerIntact) {
     }
     EXPECT_EQ(Fetch(WithQuery(server.Url("/redeem?key=7#top"), "code", "x")).body, "x");
     EXPECT_EQ(server.Requests().back().query.at("key"), "7");
-    EXPECT_EQ(EscapeUrl(std::string_view("abc", 0)), "");
+    EXPECT_EQ(EscapeUrl(std::string_view("abc").substr(0, 0)), "");
 }
 
 TEST_F(Http, FramesGoOnWhileTheServerThinksAndADroppedRequestHarmsNoOther) {

@@ -36,8 +36,11 @@ protected:
     // Turned about the vertical axis through `min`.
     void AddBox(Vec3 min, Vec3 max, float yaw = 0) {
         const Quat turn = Euler(0, yaw, 0);
+        constexpr int CORNERS = 8;
         std::vector<Vec3> corners;
-        for (int i = 0; i < 8; ++i) corners.push_back(min + turn * ((max - min) * Vec3(i & 1, i >> 1 & 1, i >> 2)));
+        corners.reserve(CORNERS);
+        for (int i = 0; i < CORNERS; ++i)
+            corners.push_back(min + turn * ((max - min) * Vec3(i & 1, i >> 1 & 1, i >> 2)));
         AddHull(corners);
     }
 

@@ -24,7 +24,8 @@ TEST(Bootstrap, ReportsEveryStepAndOpensTheMenuThoughSomeFail) {
                                       bootstrap.initializeAvatars = bootstrap.loadBalance = note;
                                       bootstrap.initializeBattlePass = bootstrap.initializeMissions = note;
                                       bootstrap.initializeInventory = [] { throw std::runtime_error("no inventory"); };
-                                      bootstrap.initializeMarket = [&](int, std::function<void(float)> onProgress) {
+                                      bootstrap.initializeMarket = [&](int,
+                                                                       const std::function<void(float)>& onProgress) {
                                           return BrokenMarket([&, onProgress](float share) {
                                               onProgress(share);
                                               note();
