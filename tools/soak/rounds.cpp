@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -30,10 +31,15 @@ constexpr long RESIDENT_SLACK_KB = 32L * 1024;
 constexpr std::size_t LAPS_COMPARED = 5;
 
 struct Usage {
-    long heapKb = 0;
-    long residentKb = 0;
+    long heapKb = LONG_MAX;
+    long residentKb = LONG_MAX;
     int glObjects = 0;
 };
+
+// The lesser memory of the two; the GL objects are the later one's.
+Usage Least(const Usage& earlier, const Usage& later) {
+    return {std::min(earlier.heapKb, later.heapKb), std::min(earlier.residentKb, later.residentKb), later.glObjects};
+}
 
 // Asks the driver, so that no bookkeeping of ours can hide a leak.
 int CountGlObjects() {
@@ -73,10 +79,10 @@ void PlayRound(GameDriver& game, int entry) {
 // A round on every map. Now and then the driver holds on to a map's textures a little longer, so the lap's least
 // memory is the one that counts.
 Usage PlayLap(GameDriver& game, int maps) {
-    Usage least{LONG_MAX, LONG_MAX};
+    Usage least;
     for (int entry = 0; entry < maps; ++entry) {
         PlayRound(game, entry);
-        least = {std::min(least.heapKb, HeapKb()), std::min(least.residentKb, ResidentKb())};
+        least = Least(least, {HeapKb(), ResidentKb()});
     }
     least.glObjects = CountGlObjects();
     return least;
@@ -86,12 +92,7 @@ Usage PlayLap(GameDriver& game, int maps) {
 // goes in steps of about 1.5 MB, from round to round. So the least of the first few laps is set against the least of
 // the last few.
 Usage LeastOf(std::span<const Usage> laps) {
-    Usage least{LONG_MAX, LONG_MAX, laps.back().glObjects};
-    for (const Usage& lap : laps) {
-        least.heapKb = std::min(least.heapKb, lap.heapKb);
-        least.residentKb = std::min(least.residentKb, lap.residentKb);
-    }
-    return least;
+    return std::accumulate(laps.begin(), laps.end(), Usage(), Least);
 }
 
 }

@@ -103,13 +103,6 @@ void WorldPass::SetViewBlock(const View& view) const {
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
 
-// Lets a software rasteriser's threads start on what has been drawn so far. Once, after the map, is best: each further
-// hand-over made the frame slower, as the driver keeps only a few batches in flight and waits for the oldest. A GPU
-// needs no such help.
-void WorldPass::HandOver() const {
-    if (_isSoftware) glFlush();
-}
-
 void WorldPass::Draw(const Camera& camera, bool warmsUp) {
     const View view(camera, _mapData);
     SetViewBlock(view);
@@ -130,10 +123,11 @@ void WorldPass::Draw(const Camera& camera, bool warmsUp) {
     }
     // A GPU rejects hidden pixels cheaply, so there the models go first and hide the map behind them. A software
     // rasteriser shades only what has been handed over to its threads, while this thread sets up the next triangles:
-    // there the map, the dearest to shade, goes first.
+    // there the map, the dearest to shade, goes first and is handed over at once. Once is best: each further flush
+    // made the frame slower, as the driver keeps only a few batches in flight and waits for the oldest.
     if (_isSoftware) {
         _map.DrawSurfaces(view);
-        HandOver();
+        glFlush();
         _objects.DrawMeshes(view);
     } else {
         _objects.DrawMeshes(view);

@@ -31,7 +31,6 @@ public:
 
 private:
     void Draw(const Camera& camera, bool warmsUp);
-    void HandOver() const;
     void SetViewBlock(const View& view) const;
 
     World& _world;

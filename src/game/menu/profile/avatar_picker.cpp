@@ -94,6 +94,7 @@ void UI_ChangeAvatartMenu::InitializeMenu() {
         }
     });
     ChangePrewAva(_profileConfig->iconAva);
+    // The preview has written the avatar already; the step ends by writing it to the profile once more.
     RefreshAllAvatarsInProfile(_profileConfig->iconAva);
 }
 
