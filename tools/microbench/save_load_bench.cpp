@@ -44,8 +44,9 @@ void LoadInventory(benchmark::State& state, bool isShuffled) {
 
     const InventoryManager shuffled(DrawCollection(content->catalog));
     for (const ItemPtr& item : shuffled.GetAllItems()) inventory.TryLoadItem(nullptr, item);
-    JsonSaveSystem::SaveInventory(files, isShuffled ? shuffled : inventory, nullptr);
+    JsonSaveSystem::SaveInventory(files, isShuffled ? shuffled : inventory, "");
     JsonSaveSystem::SaveGameData(files, balance, level, false);
+    files.Commit();
 
     Engine::World world;
     DataSaveLoad* saves = nullptr;

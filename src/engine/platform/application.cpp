@@ -48,9 +48,13 @@ Application::Application(const ApplicationOptions& options) : _windowOptions(opt
     _world.Get<Input>();
 }
 
+// What is owed reaches the disk while the game still stands, since its services make some of it at the last moment.
 Application::~Application() {
+    Files& files = _world.Get<Files>();
+    files.Close();
     _world.Shutdown();
     _world.Get<Preferences>().Save();
+    files.Commit();
 }
 
 Renderer& Application::OpenWindow() {

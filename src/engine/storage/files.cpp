@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr mode_t FILE_PERMISSIONS = 0644;
 constexpr size_t READ_CHUNK_BYTES = 16384;
+constexpr std::string_view RECORD_HEADING = "commit 1\n";
+constexpr std::string_view RECORD_END = "end\n";
 
 class Descriptor {
 public:
@@ -35,6 +38,11 @@ private:
     int _value;
 };
 
+std::string NameOf(std::string_view name) {
+    if (name.starts_with('/')) name.remove_prefix(1);
+    return std::string(name);
+}
+
 FileContents ReadWhole(const std::string& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen()) return {errno == ENOENT ? FileStatus::Missing : FileStatus::Unreadable, {}};
@@ -51,8 +59,11 @@ FileContents ReadWhole(const std::string& path) {
     return contents;
 }
 
-bool WriteAndSync(const std::string& path, std::string_view text) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+// A stale file of that name is removed first, and the new one is made afresh, so that a link left in its place is
+// never followed and no other file is ever written into.
+bool CreateAndSync(const std::string& path, std::string_view text) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.IsOpen()) return false;
     while (!text.empty()) {
         const ssize_t count = write(file.Value(), text.data(), text.size());
@@ -65,19 +76,60 @@ bool WriteAndSync(const std::string& path, std::string_view text) {
     return fsync(file.Value()) == 0;
 }
 
-bool ReplaceWhole(const std::string& folder, const std::string& path, std::string_view text) {
-    std::error_code reportedByTheWrite;
-    std::filesystem::create_directories(folder, reportedByTheWrite);
+// A rename or a removal survives a power cut only once the folder is synced.
+void SyncFolder(const std::string& folder) {
+    if (const Descriptor directory(folder, O_RDONLY | O_DIRECTORY); directory.IsOpen()) fsync(directory.Value());
+}
 
+// Leaves the file either as it was or with the whole new text.
+bool ReplaceWhole(const std::string& path, std::string_view text) {
     const std::string temporary = path + ".tmp";
-    if (!WriteAndSync(temporary, text) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!CreateAndSync(temporary, text) || std::rename(temporary.c_str(), path.c_str()) != 0) {
         Log::Error("Could not write {}: {}", path, std::strerror(errno));
         unlink(temporary.c_str());
         return false;
     }
-    // The rename itself survives a power cut only once the folder is synced.
-    if (const Descriptor directory(folder, O_RDONLY); directory.IsOpen()) fsync(directory.Value());
     return true;
+}
+
+void MakeFolder(const std::string& folder) {
+    std::error_code reportedByTheWrite;
+    std::filesystem::create_directories(folder, reportedByTheWrite);
+}
+
+std::string WriteRecord(const std::map<std::string, std::string>& owed) {
+    std::string record(RECORD_HEADING);
+    for (const auto& [name, text] : owed) record += fmt::format("{}\n{}\n{}\n", name, text.size(), text);
+    record += RECORD_END;
+    return record;
+}
+
+// Nothing when the record is not whole: it is renamed into place only once synced, so that means a damaged disk.
+std::optional<std::map<std::string, std::string>> ReadRecord(std::string_view record) {
+    const auto takeLine = [&record]() -> std::optional<std::string_view> {
+        const size_t end = record.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view line = record.substr(0, end);
+        record.remove_prefix(end + 1);
+        return line;
+    };
+    if (!record.starts_with(RECORD_HEADING)) return std::nullopt;
+    record.remove_prefix(RECORD_HEADING.size());
+
+    std::map<std::string, std::string> owed;
+    while (record != RECORD_END) {
+        const auto name = takeLine();
+        const auto size = takeLine();
+        size_t count = 0;
+        if (!name || name->empty() || name->starts_with('/') || name->find("..") != std::string_view::npos || !size ||
+            std::from_chars(size->data(), size->data() + size->size(), count).ec != std::errc() ||
+            record.size() <= count || record[count] != '\n') {
+            return std::nullopt;
+        }
+        owed[std::string(*name)] = std::string(record.substr(0, count));
+        record.remove_prefix(count + 1);
+    }
+    return owed;
 }
 
 // The first free name, or an earlier copy of the very same text: a fault met on every start is kept once.
@@ -85,7 +137,9 @@ std::string AsidePathFor(const std::string& path, const std::string& text) {
     for (int number = 1;; ++number) {
         std::string candidate = path + ".corrupt" + (number == 1 ? "" : "." + std::to_string(number));
         std::error_code unknownCountsAsFree;
-        if (!std::filesystem::exists(candidate, unknownCountsAsFree)) return candidate;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, unknownCountsAsFree))) {
+            return candidate;
+        }
         const FileContents earlier = ReadWhole(candidate);
         if (earlier.status == FileStatus::Read && earlier.text == text) return candidate;
     }
@@ -93,18 +147,33 @@ std::string AsidePathFor(const std::string& path, const std::string& text) {
 
 }
 
-Files::Files(std::string folder) : _folder(folder.empty() ? "." : std::move(folder)) {}
+CommitHold& CommitHold::operator=(CommitHold&& other) noexcept {
+    if (this != &other) {
+        Release();
+        _files = std::exchange(other._files, nullptr);
+        _number = std::exchange(other._number, 0);
+    }
+    return *this;
+}
+
+void CommitHold::Release() {
+    if (Files* files = std::exchange(_files, nullptr)) files->_finishers.erase(_number);
+}
+
+Files::Files(std::string folder) : _folder(folder.empty() ? "." : std::move(folder)) {
+    RollForward();
+}
 
 std::string Files::PathOf(std::string_view name) const {
-    if (name.starts_with('/')) name.remove_prefix(1);
-    return (std::filesystem::path(_folder) / name).string();
+    return (std::filesystem::path(_folder) / NameOf(name)).string();
 }
 
 bool Files::Exists(std::string_view name) const {
-    return access(PathOf(name).c_str(), F_OK) == 0 || errno != ENOENT;
+    return _owed.contains(NameOf(name)) || access(PathOf(name).c_str(), F_OK) == 0 || errno != ENOENT;
 }
 
 FileContents Files::Read(std::string_view name) {
+    if (const auto owed = _owed.find(NameOf(name)); owed != _owed.end()) return {FileStatus::Read, owed->second};
     const std::string path = PathOf(name);
     FileContents contents = ReadWhole(path);
     if (contents.status == FileStatus::Unreadable) {
@@ -118,14 +187,95 @@ FileContents Files::Read(std::string_view name) {
 
 bool Files::Write(std::string_view name, std::string_view text) {
     const std::string path = PathOf(name);
+    if (_isClosed) {
+        Log::Warning("Not written {}: the game is closing in the middle of a step", path);
+        return false;
+    }
+    std::string key = NameOf(name);
+    if (const auto owed = _owed.find(key); owed != _owed.end()) {
+        owed->second = text;
+        return true;
+    }
     const FileContents current = ReadWhole(path);
     if (current.status == FileStatus::Unreadable || _protectedPaths.contains(path)) {
         Log::Error("Could not write {}: what it holds could not be read or kept, so it is left as it is", path);
         return false;
     }
-    // Reading is far cheaper than syncing, and one change often asks for the same save several times.
-    if (current.status == FileStatus::Read && current.text == text) return true;
-    return ReplaceWhole(_folder, path, text);
+    // One change often asks for the same save several times.
+    if (current.status != FileStatus::Read || current.text != text) _owed.emplace(std::move(key), text);
+    return true;
+}
+
+CommitHold Files::Hold(std::function<void()> finishNow) {
+    BeforeCommit.Raise();
+    if (!IsHeld()) _owedBeforeHold = _owed;
+    _finishers[++_lastHold] = finishNow ? std::move(finishNow) : [] {};
+    return CommitHold(*this, _lastHold);
+}
+
+bool Files::Commit() {
+    BeforeCommit.Raise();
+    if (IsHeld() || _isClosed) return _owed.empty();
+    return CommitAll(_owed);
+}
+
+bool Files::Close() {
+    if (_isClosed) return true;
+    for (auto finishers = _finishers; auto& [number, finishNow] : finishers) {
+        try {
+            finishNow();
+        } catch (const std::exception& failure) {
+            Log::Exception(failure);
+        }
+    }
+    BeforeCommit.Raise();
+    if (!IsHeld()) return CommitAll(_owed);
+    Log::Warning("The game closes in the middle of a step, which is given up");
+    _isClosed = true;
+    return CommitAll(_owedBeforeHold);
+}
+
+void Files::OnPhase(FramePhase phase) {
+    if (phase == FramePhase::Output) Commit();
+}
+
+bool Files::CommitAll(std::map<std::string, std::string>& owed) {
+    if (owed.empty()) return true;
+    MakeFolder(_folder);
+    const std::string record = PathOf(COMMIT_RECORD);
+    const bool needsRecord = owed.size() > 1 || _isRecordOnDisk;
+    if (needsRecord) {
+        if (!ReplaceWhole(record, WriteRecord(owed))) return false;
+        SyncFolder(_folder);
+        _isRecordOnDisk = true;
+    }
+    // Once the record is on disk the commit is made, and the files follow it.
+    bool isWhole = true;
+    for (const auto& [name, text] : owed) isWhole = ReplaceWhole(PathOf(name), text) && isWhole;
+    SyncFolder(_folder);
+    if (!isWhole) return false;
+    if (needsRecord && unlink(record.c_str()) == 0) {
+        SyncFolder(_folder);
+        _isRecordOnDisk = false;
+    }
+    owed.clear();
+    return true;
+}
+
+void Files::RollForward() {
+    const std::string record = PathOf(COMMIT_RECORD);
+    const FileContents contents = ReadWhole(record);
+    if (contents.status == FileStatus::Missing) return;
+    _isRecordOnDisk = true;
+    const auto owed = contents.status == FileStatus::Read ? ReadRecord(contents.text) : std::nullopt;
+    if (!owed) {
+        Log::Error("{} is damaged, so the commit it records is lost", record);
+        if (unlink(record.c_str()) == 0) _isRecordOnDisk = false;
+        return;
+    }
+    Log::Warning("Finishing the commit that {} records", record);
+    _owed = *owed;
+    CommitAll(_owed);
 }
 
 bool Files::CopyAside(std::string_view name) {
@@ -134,16 +284,20 @@ bool Files::CopyAside(std::string_view name) {
 
     const std::string path = PathOf(name);
     const std::string aside = AsidePathFor(path, contents.text);
-    if (!ReplaceWhole(_folder, aside, contents.text)) {
+    MakeFolder(_folder);
+    if (!ReplaceWhole(aside, contents.text)) {
         _protectedPaths.insert(path);
         return false;
     }
+    SyncFolder(_folder);
     Log::Warning("{} is kept as {}", path, aside);
     return true;
 }
 
 bool Files::KeepAside(std::string_view name) {
-    return CopyAside(name) && unlink(PathOf(name).c_str()) == 0;
+    if (!CopyAside(name)) return false;
+    _owed.erase(NameOf(name));
+    return unlink(PathOf(name).c_str()) == 0;
 }
 
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/storage/json_file.h"
@@ -17,23 +18,132 @@ struct Storage : testing::Test {
     Log::Recorder log;
 };
 
-TEST_F(Storage, WritesIntoAFolderThatDoesNotExistYet) {
+TEST_F(Storage, WritesIntoAFolderThatDoesNotExistYetWhenItCommits) {
     Files nested(folder.PathOf("a/b"));
     EXPECT_EQ(nested.Read("/save").status, FileStatus::Missing);
     EXPECT_TRUE(nested.Write("/save", "a long first text"));
     EXPECT_TRUE(nested.Write("save", "short"));
+    EXPECT_FALSE(folder.Has("a/b/save")) << "a write waits for the commit";
+    EXPECT_TRUE(nested.Exists("save"));
+    EXPECT_EQ(nested.Read("save").text, "short");
+
+    EXPECT_TRUE(nested.Commit());
     EXPECT_EQ(folder.Read("a/b/save"), "short");
     EXPECT_FALSE(folder.Has("a/b/save.tmp"));
+    EXPECT_FALSE(folder.Has("a/b/Saves.commit"));
     EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
-TEST_F(Storage, AFailedWriteLeavesTheOldFileWhole) {
+TEST_F(Storage, AFailedWriteLeavesTheOldFileWholeAndIsMadeWithTheNextCommit) {
     folder.Write("save", "old");
     folder.Block("save.tmp");
-    EXPECT_FALSE(files.Write("save", "new"));
+    EXPECT_TRUE(files.Write("save", "new"));
+    EXPECT_FALSE(files.Commit());
     EXPECT_EQ(folder.Read("save"), "old");
     EXPECT_EQ(log.Count(Log::Level::Error), 1);
-    EXPECT_TRUE(files.Write("save", "old")) << "the same text needs no write";
+    EXPECT_EQ(files.Read("save").text, "new") << "what is owed is what the game goes on with";
+
+    folder.Remove("save.tmp");
+    EXPECT_TRUE(files.Commit());
+    EXPECT_EQ(folder.Read("save"), "new");
+}
+
+TEST_F(Storage, ACommitOfSeveralFilesIsWholeEvenWhenItStopsHalfWay) {
+    folder.Write("a", "a1");
+    folder.Write("b", "b1");
+    files.Write("a", "a2");
+    files.Write("b", "b2");
+    files.Write("c", "c2");
+    folder.Block("b.tmp");
+    EXPECT_FALSE(files.Commit());
+    EXPECT_EQ(folder.Read("a"), "a2");
+    EXPECT_EQ(folder.Read("b"), "b1");
+    EXPECT_TRUE(folder.Has("Saves.commit"));
+
+    // The next start finds the record and makes the rest of the commit before anything is read.
+    folder.Remove("b.tmp");
+    Files restarted(folder.Path());
+    EXPECT_EQ(folder.Read("a"), "a2");
+    EXPECT_EQ(folder.Read("b"), "b2");
+    EXPECT_EQ(folder.Read("c"), "c2");
+    EXPECT_FALSE(folder.Has("Saves.commit"));
+}
+
+TEST_F(Storage, ARecordThatCannotBeFinishedYetIsWhatTheGameReads) {
+    files.Write("a", "a2");
+    files.Write("b", "b2");
+    folder.Block("b.tmp");
+    files.Commit();
+    Files restarted(folder.Path());
+    EXPECT_EQ(restarted.Read("b").text, "b2");
+
+    folder.Remove("b.tmp");
+    EXPECT_TRUE(restarted.Commit());
+    EXPECT_EQ(folder.Read("b"), "b2");
+    EXPECT_FALSE(folder.Has("Saves.commit"));
+}
+
+TEST_F(Storage, ADamagedRecordIsDroppedAndTheFilesStayAsTheyWere) {
+    folder.Write("a", "a1");
+    for (const std::string record : {"commit 1\na\n99\nshort\nend\n", "commit 1\na\n2\na2\n", "junk",
+                                     "commit 1\n../a\n2\na2\nend\n"}) {
+        folder.Write("Saves.commit", record);
+        Files restarted(folder.Path());
+        EXPECT_EQ(folder.Read("a"), "a1");
+        EXPECT_FALSE(folder.Has("Saves.commit"));
+    }
+    EXPECT_EQ(log.Count(Log::Level::Error), 4);
+}
+
+TEST_F(Storage, TemporaryAndAsideFilesNeverFollowALink) {
+    folder.Write("victim", "keep me");
+    for (const char* link : {"save.tmp", "save.corrupt.tmp", "Saves.commit.tmp"}) {
+        std::filesystem::create_symlink(folder.PathOf("victim"), folder.PathOf(link));
+    }
+    files.Write("save", "mine");
+    files.Write("other", "mine too");
+    EXPECT_TRUE(files.Commit());
+    EXPECT_TRUE(files.CopyAside("save"));
+    EXPECT_EQ(folder.Read("victim"), "keep me");
+    EXPECT_EQ(folder.Read("save"), "mine");
+    EXPECT_EQ(folder.Read("save.corrupt"), "mine");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.PathOf("save.corrupt")));
+}
+
+TEST_F(Storage, AHoldKeepsEveryWriteOffTheDiskUntilItIsReleased) {
+    files.Write("before", "1");
+    {
+        const CommitHold hold = files.Hold();
+        files.Write("during", "2");
+        EXPECT_FALSE(files.Commit());
+        EXPECT_FALSE(folder.Has("before"));
+        EXPECT_FALSE(folder.Has("during"));
+    }
+    EXPECT_TRUE(files.Commit());
+    EXPECT_EQ(folder.Read("before"), "1");
+    EXPECT_EQ(folder.Read("during"), "2");
+}
+
+TEST_F(Storage, ClosingDuringAHeldStepFinishesItOrGivesItUp) {
+    CommitHold finishing;
+    finishing = files.Hold([&] {
+        files.Write("prize", "won");
+        finishing.Release();
+    });
+    files.Write("container", "spent");
+    EXPECT_TRUE(files.Close());
+    EXPECT_EQ(folder.Read("container"), "spent");
+    EXPECT_EQ(folder.Read("prize"), "won");
+
+    Files other(folder.PathOf("other"));
+    other.Write("wallet", "100");
+    const CommitHold stuck = other.Hold();
+    other.Write("wallet", "50");
+    other.Close();
+    EXPECT_EQ(folder.Read("other/wallet"), "100") << "the step is given up whole";
+    EXPECT_FALSE(other.Write("wallet", "20"));
+    other.Commit();
+    EXPECT_EQ(folder.Read("other/wallet"), "100");
 }
 
 TEST_F(Storage, AFileThatCouldNotBeReadIsNotOverwrittenUntilItHasBeen) {
@@ -45,6 +155,8 @@ TEST_F(Storage, AFileThatCouldNotBeReadIsNotOverwrittenUntilItHasBeen) {
     EXPECT_FALSE(files.Write("save", "defaults"));
     EXPECT_EQ(files.Read("save").text, "progress");
     EXPECT_TRUE(files.Write("save", "more progress"));
+    EXPECT_TRUE(files.Commit());
+    EXPECT_EQ(folder.Read("save"), "more progress");
 }
 
 TEST_F(Storage, KeepsEveryDifferentDamagedFileOnce) {
@@ -63,6 +175,7 @@ TEST_F(Storage, ADamagedFileThatCannotBeKeptAsideStays) {
     folder.Block("save.corrupt.tmp");
     EXPECT_FALSE(files.KeepAside("save"));
     EXPECT_FALSE(files.Write("save", "defaults"));
+    files.Commit();
     EXPECT_EQ(folder.Read("save"), "damaged");
 }
 
@@ -137,6 +250,8 @@ TEST_F(Storage, DamagedPreferencesGiveDefaults) {
     EXPECT_FALSE(preferences.HasKey("int"));
     EXPECT_TRUE(preferences.Save());
     EXPECT_EQ(folder.Read("Preferences.json.corrupt"), R"({"int": 5)");
+    EXPECT_TRUE(files.Commit());
+    EXPECT_EQ(folder.Read("Preferences.json"), "{}");
 }
 
 }

@@ -38,6 +38,7 @@ TEST_F(DirectStart, AMatchPlayedBeforeTheSavesWereReadDoesNotOverwriteThem) {
     Start("");
     game->UntilLogged("Меню готово");
     game->Get<BalanceManager>().TryAddGold(this, 777);
+    game->Step();
     const int gold = game->Get<BalanceManager>().GetGold();
     const auto saves = Saves();
 

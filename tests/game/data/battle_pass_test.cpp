@@ -40,7 +40,7 @@ struct Pass : Testing::PlayerDataFixture {
 
 TEST_F(Pass, StartsAtLevelOneAndPaysEveryLevelThatAGainCrosses) {
     pass.LoadData();
-    EXPECT_EQ(folder.Read("BattlePass.json"), R"({
+    EXPECT_EQ(OnDisk("BattlePass.json"), R"({
     "Lvl": 1,
     "Experience": 0,
     "isBuyGoldPass": false
@@ -53,14 +53,14 @@ TEST_F(Pass, StartsAtLevelOneAndPaysEveryLevelThatAGainCrosses) {
     EXPECT_THAT(paid, ElementsAre(12, 13, 14));
     EXPECT_THAT(announced, ElementsAre(3, 4));
     EXPECT_EQ(pass.GetGoldItem(), nullptr);
-    EXPECT_THAT(folder.Read("BattlePass.json"), HasSubstr("\"Lvl\": 4,\n    \"Experience\": 2"));
+    EXPECT_THAT(OnDisk("BattlePass.json"), HasSubstr("\"Lvl\": 4,\n    \"Experience\": 2"));
 }
 
 TEST_F(Pass, ThePremiumTrackPaysWhatWasReachedOnceAndThenAlongWithTheFreeOne) {
     Load(R"({"Lvl": 2})");
     pass.BuyGoldPass();
     pass.BuyGoldPass();
-    EXPECT_THAT(folder.Read("BattlePass.json"), HasSubstr("true"));
+    EXPECT_THAT(OnDisk("BattlePass.json"), HasSubstr("true"));
     pass.AddExperience(10);
     EXPECT_THAT(paid, ElementsAre(21, 22, 13, 23));
 }
@@ -72,9 +72,9 @@ TEST_F(Pass, AGainPastTheEndPaysTheRestAndThenNothingMoves) {
     EXPECT_GT(pass.LVL(), 4);
     EXPECT_EQ(log.Count("Індекс рівня виходить за межі: "), 1);
 
-    const std::string finished = folder.Read("BattlePass.json");
+    const std::string finished = OnDisk("BattlePass.json");
     pass.AddExperience(10);
-    EXPECT_EQ(folder.Read("BattlePass.json"), finished);
+    EXPECT_EQ(OnDisk("BattlePass.json"), finished);
     pass.BuyGoldPass();
     EXPECT_THAT(paid, ElementsAre(14, 21, 22, 23, 24));
 }
@@ -82,7 +82,7 @@ TEST_F(Pass, AGainPastTheEndPaysTheRestAndThenNothingMoves) {
 TEST_F(Pass, StoredNonsenseLeavesItAtLevelOne) {
     Load(R"({"Lvl": 3, "isBuyGoldPass": "yes"})");
     EXPECT_EQ(pass.LVL(), 1);
-    EXPECT_TRUE(folder.Has("BattlePass.json.corrupt"));
+    EXPECT_TRUE(IsOnDisk("BattlePass.json.corrupt"));
     Load(R"({"Lvl": -7})");
     EXPECT_EQ(pass.LVL(), 1);
     EXPECT_THAT(announced, ElementsAre(2));

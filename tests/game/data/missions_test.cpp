@@ -38,7 +38,7 @@ TEST_F(Missions, ADrawnMissionIsFilledInAndSaved) {
     config.TasksFreeCount = 1;
     config.TasksGoldCount = 0;
     Start(survive);
-    EXPECT_EQ(folder.Read("Task.json"), R"({
+    EXPECT_EQ(OnDisk("Task.json"), R"({
     "TasksActualFree": [
         {
             "TaskText": "Выживи Побег на карте Порт",
@@ -131,14 +131,14 @@ TEST_F(Missions, UnknownOnesAreDroppedAndAMissingListIsDrawn) {
     EXPECT_THAT(Free(), SizeIs(5));
     EXPECT_THAT(Gold(), SizeIs(1));
     EXPECT_EQ(log.Count(Engine::Log::Level::Warning), 3);
-    EXPECT_THAT(folder.Read("Task.json"), HasSubstr("kept"));
+    EXPECT_THAT(OnDisk("Task.json"), HasSubstr("kept"));
 }
 
 TEST_F(Missions, ADamagedFileIsKeptAndBothListsAreDrawn) {
     Start(craft, R"({"TasksActualFree": [], "TasksActualGold": [7]})");
     EXPECT_THAT(Free(), SizeIs(5));
     EXPECT_THAT(Gold(), SizeIs(10));
-    EXPECT_TRUE(folder.Has("Task.json.corrupt"));
+    EXPECT_TRUE(IsOnDisk("Task.json.corrupt"));
 }
 
 }

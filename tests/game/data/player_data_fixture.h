@@ -37,6 +37,16 @@ struct PlayerDataFixture : testing::Test {
         return item;
     }
 
+    // What a kill would leave: the disk after the files' next commit.
+    std::string OnDisk(const std::string& name) {
+        files.Commit();
+        return folder.Read(name);
+    }
+    bool IsOnDisk(const std::string& name) {
+        files.Commit();
+        return folder.Has(name);
+    }
+
     std::vector<int> OwnedIds() const {
         std::vector<int> ids;
         for (const auto& item : inventory.GetAllItems()) ids.push_back(item->info().id());

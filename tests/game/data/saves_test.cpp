@@ -38,13 +38,13 @@ struct Saves : Testing::PlayerDataFixture {
 TEST_F(Saves, AFirstRunGrantsTheStarterBox) {
     Start();
     EXPECT_THAT(OwnedIds(), ElementsAre(30));
-    EXPECT_EQ(folder.Read("GameData.json"), R"({
+    EXPECT_EQ(OnDisk("GameData.json"), R"({
     "BalanceSilver": 0,
     "BalanceGold": 0,
     "Experience": 0,
     "isFirstStart": false
 })");
-    EXPECT_EQ(folder.Read("InventoryData.json"), R"({
+    EXPECT_EQ(OnDisk("InventoryData.json"), R"({
     "itemIds": [
         "30"
     ],
@@ -59,7 +59,7 @@ TEST_F(Saves, AnUnfinishedFirstRunStillOwesTheBox) {
     Start();
     EXPECT_THAT(OwnedIds(), ElementsAre(30));
     EXPECT_EQ(balance.GetGold(), 3);
-    EXPECT_THAT(folder.Read("GameData.json"), HasSubstr(R"("isFirstStart": false)"));
+    EXPECT_THAT(OnDisk("GameData.json"), HasSubstr(R"("isFirstStart": false)"));
 }
 
 TEST_F(Saves, AReturningPlayerIsLoadedWithoutAWriteAndEveryLaterChangeIsWritten) {
@@ -72,14 +72,14 @@ TEST_F(Saves, AReturningPlayerIsLoadedWithoutAWriteAndEveryLaterChangeIsWritten)
 
     EXPECT_THAT(OwnedIds(), ElementsAre(1, 20, 30, 4));
     EXPECT_THAT(levels, ElementsAre(testing::Pair(2, 650)));
-    EXPECT_EQ(folder.Read("GameData.json"), RETURNING_PLAYER);
-    EXPECT_EQ(folder.Read("InventoryData.json"), owned);
-    EXPECT_FALSE(folder.Has("InventoryData.json.corrupt"));
+    EXPECT_EQ(OnDisk("GameData.json"), RETURNING_PLAYER);
+    EXPECT_EQ(OnDisk("InventoryData.json"), owned);
+    EXPECT_FALSE(IsOnDisk("InventoryData.json.corrupt"));
 
     level.AddExperience(1);
-    EXPECT_THAT(folder.Read("GameData.json"), HasSubstr(R"("Experience": 651)"));
+    EXPECT_THAT(OnDisk("GameData.json"), HasSubstr(R"("Experience": 651)"));
     balance.TryRemoveGold(this, 1);
-    EXPECT_THAT(folder.Read("GameData.json"), HasSubstr("\"BalanceSilver\": 5,\n    \"BalanceGold\": 6"));
+    EXPECT_THAT(OnDisk("GameData.json"), HasSubstr("\"BalanceSilver\": 5,\n    \"BalanceGold\": 6"));
 }
 
 TEST_F(Saves, AnInventoryThatLoadsOnlyInPartIsCopiedAsideBeforeItIsRewritten) {
@@ -106,8 +106,8 @@ TEST_F(Saves, AnInventoryThatLoadsOnlyInPartIsCopiedAsideBeforeItIsRewritten) {
         Start();
         EXPECT_EQ(OwnedIds(), c.ids);
         EXPECT_TRUE(log.Contains(c.logged));
-        EXPECT_EQ(folder.Read("InventoryData.json.corrupt"), c.text);
-        EXPECT_THAT(folder.Read("InventoryData.json"), HasSubstr("\"30\""));
+        EXPECT_EQ(OnDisk("InventoryData.json.corrupt"), c.text);
+        EXPECT_THAT(OnDisk("InventoryData.json"), HasSubstr("\"30\""));
     }
 }
 
@@ -116,15 +116,16 @@ TEST_F(Saves, DamagedGameDataCostsNoItemAndSavingStillStarts) {
     folder.Write("InventoryData.json", R"({"itemIds": ["4"], "isItemNew": [false]})");
     Start();
     EXPECT_THAT(OwnedIds(), ElementsAre(30, 4));
-    EXPECT_THAT(folder.Read("GameData.json.corrupt"), HasSubstr("900"));
+    EXPECT_THAT(OnDisk("GameData.json.corrupt"), HasSubstr("900"));
     balance.TryAddGold(this, 12);
-    EXPECT_THAT(folder.Read("GameData.json"), HasSubstr(R"("BalanceGold": 12)"));
+    EXPECT_THAT(OnDisk("GameData.json"), HasSubstr(R"("BalanceGold": 12)"));
 }
 
 TEST_F(Saves, ANewPlayerGetsHisBoxEvenWhenNothingCanBeSaved) {
     folder.Block("GameData.json.tmp");
     Start();
     EXPECT_EQ(OwnedIds().size(), 1u);
+    EXPECT_FALSE(IsOnDisk("GameData.json"));
     EXPECT_TRUE(log.Contains("Could not write"));
 }
 
@@ -136,7 +137,7 @@ TEST_F(Saves, UnreadableGameDataIsNeitherAFirstRunNorOverwritten) {
     folder.Remove("GameData.json");
     folder.Write("GameData.json", RETURNING_PLAYER);
     balance.TryAddSilver(this, 1);
-    EXPECT_EQ(folder.Read("GameData.json"), RETURNING_PLAYER);
+    EXPECT_EQ(OnDisk("GameData.json"), RETURNING_PLAYER);
     EXPECT_FALSE(log.Contains("is Save game data!"));
 }
 

@@ -49,7 +49,7 @@ TEST_F(Wallet, AmountsStopAtTheLimit) {
 TEST_F(Profile, AFirstLoadWritesTheDefaultsAndEveryChangeIsKept) {
     ProfileSystem profile(files);
     profile.LoadData();
-    EXPECT_EQ(folder.Read("saveProfileData.json"), R"({
+    EXPECT_EQ(OnDisk("saveProfileData.json"), R"({
     "name": "Player001",
     "id": "100000",
     "avaName": "Ava"
@@ -78,7 +78,7 @@ TEST_F(Profile, EmptyFieldsAndDamagedFilesTakeTheDefaults) {
     profile.LoadData();
     EXPECT_EQ(profile.GetName(), "Player001");
     EXPECT_EQ(profile.GetID(), "100000");
-    EXPECT_TRUE(folder.Has("saveProfileData.json.corrupt"));
+    EXPECT_TRUE(IsOnDisk("saveProfileData.json.corrupt"));
 }
 
 TEST_F(Profile, AnUnknownAvatarFallsBackToTheDefault) {
@@ -141,7 +141,7 @@ TEST_F(Statistics, TheFileFollowsTheCountersAndLoadsWhateverItsArrayLengths) {
     statistics.AddAmountItemCase(arcane);
     statistics.AddAmount(this, faceCase);
     save.RefreshSaveCasesStatistic(statistics.GetInfos());
-    std::string compact = folder.Read("Statistic.json");
+    std::string compact = OnDisk("Statistic.json");
     std::erase_if(compact, [](char c) { return c == ' ' || c == '\n'; });
     EXPECT_EQ(compact, R"({"caseDataInfos":[{"id":20,"count":1}],"amountStatistic":{"itemsRarsAmountBox":)"
                        R"([0,0,0,0,0,0],"itemsRarsAmountCase":[0,0,0,1]},"Time":12.5})");
@@ -157,7 +157,7 @@ TEST_F(Statistics, TheFileFollowsTheCountersAndLoadsWhateverItsArrayLengths) {
     folder.Write("Statistic.json", R"({"caseDataInfos": [], "Time": "long"})");
     save.Load();
     EXPECT_EQ(save.caseInfos.size(), 1u) << "a damaged file changes nothing";
-    EXPECT_TRUE(folder.Has("Statistic.json.corrupt"));
+    EXPECT_TRUE(IsOnDisk("Statistic.json.corrupt"));
 }
 
 }

@@ -37,6 +37,7 @@ void DataSaveLoad::Construct(Engine::Files& files, GameCaseDataConfig& catalog, 
     _inventory = &inventory;
     _balance = &balance;
     _level = &level;
+    _beforeCommit = files.BeforeCommit.Subscribe([this] { WriteOwedInventory(); });
 }
 
 void DataSaveLoad::InitializeSaveData() {
@@ -48,12 +49,21 @@ void DataSaveLoad::InitializeSaveData() {
 }
 
 void DataSaveLoad::OnDestroy() {
+    _beforeCommit = {};
     _balanceChanged = {};
     _experienceChanged = {};
 }
 
+// A promo code of thousands of items asks thousands of times; the file is made once.
 void DataSaveLoad::SaveInventory(Sender sender) {
-    if (!_isLoading) JsonSaveSystem::SaveInventory(*_files, *_inventory, sender);
+    if (_isLoading) return;
+    if (!_isInventoryOwed) _inventoryAsker = sender ? sender.ToString() : "";
+    _isInventoryOwed = true;
+}
+
+void DataSaveLoad::WriteOwedInventory() {
+    if (!std::exchange(_isInventoryOwed, false)) return;
+    JsonSaveSystem::SaveInventory(*_files, *_inventory, _inventoryAsker);
 }
 
 void DataSaveLoad::SaveGameData(Sender) {

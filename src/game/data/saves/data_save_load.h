@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/event.h"
 #include "engine/core/sender.h"
 #include "engine/scene/component.h"
@@ -18,7 +20,7 @@ class LvlManager;
 
 // Loads the inventory and game-data files once per run, and from then on writes the game data on every change of
 // the wallet or the experience. It must live on an object that outlives a match. The inventory file is written when
-// the inventory view asks for it.
+// the inventory view asks for it, once for however many asks came before the files' next commit.
 class DataSaveLoad final : public Engine::Component {
 public:
     void Construct(Engine::Files& files, GameCaseDataConfig& catalog, InventoryManager& inventory,
@@ -42,6 +44,7 @@ private:
     void LoadGameData();
     void StartFirstRun();
     void GrantStarterItem();
+    void WriteOwedInventory();
 
     Engine::Files* _files = nullptr;
     GameCaseDataConfig* _catalog = nullptr;
@@ -49,6 +52,9 @@ private:
     BalanceManager* _balance = nullptr;
     LvlManager* _level = nullptr;
     bool _isLoading = false;
+    bool _isInventoryOwed = false;
+    std::string _inventoryAsker;
+    Engine::Subscription _beforeCommit;
     Engine::Subscription _balanceChanged;
     Engine::Subscription _experienceChanged;
 };

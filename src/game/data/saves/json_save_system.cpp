@@ -10,7 +10,7 @@ namespace Orvandel::JsonSaveSystem {
 
 using Engine::Json;
 
-void SaveInventory(Engine::Files& files, const InventoryManager& inventory, Engine::Sender sender) {
+void SaveInventory(Engine::Files& files, const InventoryManager& inventory, std::string_view sender) {
     Json ids = Json::Array();
     Json newMarks = Json::Array();
     for (const ItemPtr& item : inventory.GetAllItems()) {
@@ -20,7 +20,7 @@ void SaveInventory(Engine::Files& files, const InventoryManager& inventory, Engi
     Json root = Json::Object();
     root.Set("itemIds", std::move(ids)).Set("isItemNew", std::move(newMarks));
     if (files.Write(INVENTORY_FILE, root.Dump())) {
-        Engine::Log::Info("is Save inv! - {}", sender ? sender.ToString() : "");
+        Engine::Log::Info("is Save inv! - {}", sender);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/sender.h"
+#include <string_view>
 
 namespace Engine {
 class Files;
@@ -34,7 +34,8 @@ namespace JsonSaveSystem {
 inline constexpr const char* GAME_DATA_FILE = "/GameData.json";
 inline constexpr const char* INVENTORY_FILE = "/InventoryData.json";
 
-void SaveInventory(Engine::Files& files, const InventoryManager& inventory, Engine::Sender sender);
+// `sender` names who asked, for the log.
+void SaveInventory(Engine::Files& files, const InventoryManager& inventory, std::string_view sender);
 bool SaveGameData(Engine::Files& files, const BalanceManager& balance, const LvlManager& level, bool isFirstStart);
 
 // Nothing when the file is missing, unreadable or damaged.

@@ -83,7 +83,9 @@ void UI_CaseScene::OpenBuyDialog() {
 }
 
 void UI_CaseScene::OpenCase() {
-    if (_roulette->IsSpinning() || !_inventory->RemoveItemWithoutUI(this, _caseInfoItem, 1)) return;
+    if (_roulette->IsSpinning()) return;
+    _openingHold = GetWorld().Get<Files>().Hold([this] { _roulette->CutShort(); });
+    if (!_inventory->RemoveItemWithoutUI(this, _caseInfoItem, 1)) return _openingHold.Release();
     _caseInfo ? _roulette->StartSpin(*_caseInfo) : _roulette->StartSpin(*_boxInfo);
     canvasGroup->interactable = false;
     CountOpening();
@@ -111,6 +113,7 @@ void UI_CaseScene::HandleItemDetermined(const ItemPtr& item) {
     if (!_inventory->GetItem(_caseInfoItem)) OfferAction(_continueButton);
     if (GetObject().IsActive()) ShowPrize(item);
     _boxInfo ? _statistics->AddAmountItemBox(item->info()) : _statistics->AddAmountItemCase(item->info());
+    _openingHold.Release();
 }
 
 void UI_CaseScene::ShowPrize(const ItemPtr& item) {

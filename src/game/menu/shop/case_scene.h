@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/files.h"
 #include "game/app/ui/ui_kit.h"
 #include "game/data/catalog/item.h"
 
@@ -68,6 +69,8 @@ private:
     const ICaseInfo* _caseInfo = nullptr;
     const IBoxInfo* _boxInfo = nullptr;
     ItemPtr _caseInfoItem;
+    // From the press to the prize, so that a kill during the spin leaves the container unopened.
+    Engine::CommitHold _openingHold;
 };
 
 }

@@ -139,7 +139,7 @@ void RouletteCase::CreatePreItemCell() {
     _placeholders->SetActive(true);
 }
 
-void RouletteCase::OnDisable() {
+void RouletteCase::CutShort() {
     if (_isSpinning) DetermineOutcome();
 }
 

@@ -35,7 +35,8 @@ public:
     bool IsSpinning() const { return _isSpinning; }
 
     // A spin that is cut short, as by quitting the game, still pays: its container is already spent.
-    void OnDisable() override;
+    void CutShort();
+    void OnDisable() override { CutShort(); }
 
 private:
     void PrepareSpin(std::span<const ItemInfo* const> items, std::span<const RarityProbability> probabilities);

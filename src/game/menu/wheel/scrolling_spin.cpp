@@ -31,7 +31,12 @@ void ScrollingSpin::Construct(InventoryManager& inventory, BalanceManager& balan
 
 void ScrollingSpin::OnPointerDown(const PointerData&) {
     if (IsBusy() || !ButtonSpin->IsInteractable()) return;
-    if (spinDataManager->GetEnebleSectors().empty() || !TryPay()) return UiKit::PlaySound(GetWorld(), "deny");
+    if (spinDataManager->GetEnebleSectors().empty()) return UiKit::PlaySound(GetWorld(), "deny");
+    _spinHold = GetWorld().Get<Files>().Hold([this] { CutShort(); });
+    if (!TryPay()) {
+        _spinHold.Release();
+        return UiKit::PlaySound(GetWorld(), "deny");
+    }
     _state = State::Holding;
     _holdAngle = 0;
     _initialWheelZ = _wheelZ = Repeat(_wheelZ, 360);
@@ -81,7 +86,7 @@ void ScrollingSpin::ReleaseAndSpin() {
     GetTweens().Run(*this, spinDuration * share, wheel).SetEase(Ease::InOutSine).OnComplete([this] { Finish(); });
 }
 
-void ScrollingSpin::OnDisable() {
+void ScrollingSpin::CutShort() {
     if (!IsBusy()) return;
     GetTweens().Kill(*this);
     TurnWheel(_targets.wheel);
@@ -94,6 +99,7 @@ void ScrollingSpin::Finish() {
     CanvasGroup->interactable = ButtonSpin->interactable = true;
     _sector->OnClick();
     AddReward();
+    _spinHold.Release();
 }
 
 void ScrollingSpin::AddReward() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/files.h"
 #include "game/menu/wheel/spin_data_manager.h"
 
 namespace Orvandel {
@@ -35,7 +36,8 @@ public:
     void OnPointerExit(const Engine::PointerData&) override { ReleaseAndSpin(); }
     void OnUpdate() override;
     // A spin is paid for at the press, so leaving the page or the game ends it at once, with its prize.
-    void OnDisable() override;
+    void CutShort();
+    void OnDisable() override { CutShort(); }
 
 private:
     enum class State { Idle, Holding, Spinning };
@@ -59,6 +61,8 @@ private:
     float _wheelZ = 0;
     float _arrowZ = 0;
     double _nextTickTime = 0;
+    // From the payment to the prize, so that a kill during the spin leaves the spin unspent.
+    Engine::CommitHold _spinHold;
 };
 
 }
