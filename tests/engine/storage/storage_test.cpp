@@ -85,8 +85,8 @@ TEST_F(Storage, ARecordThatCannotBeFinishedYetIsWhatTheGameReads) {
 
 TEST_F(Storage, ADamagedRecordIsDroppedAndTheFilesStayAsTheyWere) {
     folder.Write("a", "a1");
-    for (const std::string record : {"commit 1\na\n99\nshort\nend\n", "commit 1\na\n2\na2\n", "junk",
-                                     "commit 1\n../a\n2\na2\nend\n"}) {
+    for (const std::string record :
+         {"commit 1\na\n99\nshort\nend\n", "commit 1\na\n2\na2\n", "junk", "commit 1\n../a\n2\na2\nend\n"}) {
         folder.Write("Saves.commit", record);
         Files restarted(folder.Path());
         EXPECT_EQ(folder.Read("a"), "a1");
