@@ -193,6 +193,7 @@ bool Files::Write(std::string_view name, std::string_view text) {
     }
     std::string key = NameOf(name);
     if (const auto owed = _owed.find(key); owed != _owed.end()) {
+        _isOwedAnew = _isOwedAnew || owed->second != text;
         owed->second = text;
         return true;
     }
@@ -202,7 +203,10 @@ bool Files::Write(std::string_view name, std::string_view text) {
         return false;
     }
     // One change often asks for the same save several times.
-    if (current.status != FileStatus::Read || current.text != text) _owed.emplace(std::move(key), text);
+    if (current.status != FileStatus::Read || current.text != text) {
+        _owed.emplace(std::move(key), text);
+        _isOwedAnew = true;
+    }
     return true;
 }
 
@@ -215,7 +219,7 @@ CommitHold Files::Hold(std::function<void()> finishNow) {
 
 bool Files::Commit() {
     BeforeCommit.Raise();
-    if (IsHeld() || _isClosed) return _owed.empty();
+    if (IsHeld() || _isClosed || (_hasFailed && !_isOwedAnew)) return _owed.empty();
     return CommitAll(_owed);
 }
 
@@ -240,6 +244,8 @@ void Files::OnPhase(FramePhase phase) {
 }
 
 bool Files::CommitAll(std::map<std::string, std::string>& owed) {
+    _isOwedAnew = false;
+    _hasFailed = !owed.empty();
     if (owed.empty()) return true;
     MakeFolder(_folder);
     const std::string record = PathOf(COMMIT_RECORD);
@@ -259,6 +265,7 @@ bool Files::CommitAll(std::map<std::string, std::string>& owed) {
         _isRecordOnDisk = false;
     }
     owed.clear();
+    _hasFailed = false;
     return true;
 }
 

@@ -73,7 +73,8 @@ public:
     // Raised before each commit and when a hold begins: whoever puts off its writes makes them now.
     Event<> BeforeCommit;
 
-    // Writes what is owed, unless a hold is alive. True when nothing is owed afterwards.
+    // Writes what is owed, unless a hold is alive. True when nothing is owed afterwards. After a failure, what is owed
+    // is tried again once something new is written, and at Close, rather than on every frame.
     bool Commit();
     bool IsHeld() const { return !_finishers.empty(); }
     // `finishNow` ends the step at once, should the program end during it; it must release the hold.
@@ -104,6 +105,8 @@ private:
     std::map<int, std::function<void()>> _finishers;
     int _lastHold = 0;
     bool _isRecordOnDisk = false;
+    bool _hasFailed = false;
+    bool _isOwedAnew = false;
     bool _isClosed = false;
 };
 

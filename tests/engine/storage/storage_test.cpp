@@ -39,13 +39,23 @@ TEST_F(Storage, AFailedWriteLeavesTheOldFileWholeAndIsMadeWithTheNextCommit) {
     folder.Block("save.tmp");
     EXPECT_TRUE(files.Write("save", "new"));
     EXPECT_FALSE(files.Commit());
+    EXPECT_FALSE(files.Commit());
     EXPECT_EQ(folder.Read("save"), "old");
-    EXPECT_EQ(log.Count(Log::Level::Error), 1);
+    EXPECT_EQ(log.Count(Log::Level::Error), 1) << "an idle frame does not try again";
     EXPECT_EQ(files.Read("save").text, "new") << "what is owed is what the game goes on with";
 
     folder.Remove("save.tmp");
+    files.Write("other", "x");
     EXPECT_TRUE(files.Commit());
     EXPECT_EQ(folder.Read("save"), "new");
+    EXPECT_EQ(folder.Read("other"), "x");
+
+    folder.Block("save.tmp");
+    files.Write("save", "newer");
+    EXPECT_FALSE(files.Commit());
+    folder.Remove("save.tmp");
+    EXPECT_TRUE(files.Close());
+    EXPECT_EQ(folder.Read("save"), "newer");
 }
 
 TEST_F(Storage, ACommitOfSeveralFilesIsWholeEvenWhenItStopsHalfWay) {
@@ -78,7 +88,7 @@ TEST_F(Storage, ARecordThatCannotBeFinishedYetIsWhatTheGameReads) {
     EXPECT_EQ(restarted.Read("b").text, "b2");
 
     folder.Remove("b.tmp");
-    EXPECT_TRUE(restarted.Commit());
+    EXPECT_TRUE(restarted.Close());
     EXPECT_EQ(folder.Read("b"), "b2");
     EXPECT_FALSE(folder.Has("Saves.commit"));
 }
