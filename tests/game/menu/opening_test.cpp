@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -107,6 +108,22 @@ TEST(Opening, BoxesBoughtTogetherOpenOneByOneAndNothingInterruptsTheStrip) {
     for (const ItemPtr& item : game.Items()) EXPECT_EQ(item->info().idCase(), Ids::GARDEN_BOX);
     EXPECT_EQ(game.Get<StatisticManager>().BoxesAmount(), 2);
     EXPECT_EQ(Progressions(game), (std::vector{0}));
+}
+
+// A kill during the spin must find the container unopened: the disk takes it and its prize together.
+TEST(Opening, TheDiskKeepsTheContainerUntilItsPrizeIsIn) {
+    MenuGame game({.items = {Ids::GARDEN_BOX}, .missions = Missions({{OPEN_BOX, VEGETABLES, 3}})});
+    const std::string inventory = game.Read("InventoryData.json"), missions = game.Read("Task.json");
+    game.Play({"#InventoryTab", "#InventoryCell", "Открыть", "#OpenButton"});
+    game.Wait(2);
+    EXPECT_TRUE(game.Items().empty());
+    EXPECT_EQ(game.Read("InventoryData.json"), inventory);
+    EXPECT_EQ(game.Read("Task.json"), missions);
+
+    game.UntilVisible("Закрыть", 10);
+    game.Step();
+    EXPECT_THAT(game.Read("InventoryData.json"), testing::Not(testing::HasSubstr("\"1\"")));
+    EXPECT_NE(game.Read("Task.json"), missions);
 }
 
 TEST(Opening, QuittingDuringTheSpinStillPaysThePrize) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/input_field.h"
 #include "menu_game.h"
@@ -49,6 +50,21 @@ TEST(PromoCode, IsRedeemedOnceEvenAcrossARestart) {
     EXPECT_EQ(game.Items().size(), 2u);
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].query.at("promoCode"), code);
+}
+
+// The items and the mark reach the disk in one commit, which writes the inventory once however long the answer.
+TEST(PromoCode, ALongAnswerIsOneCommitWithOneInventoryWrite) {
+    std::vector<std::string> ids(2000, "1001");
+    const LoopbackServer server(fmt::format("{}", fmt::join(ids, ",")));
+    MenuGame game({.promoUrl = server.Url()});
+    const int writesBefore = game.GetLog().Count("is Save inv!");
+    Enter(game, "many");
+    AwaitAnswer(game);
+    EXPECT_EQ(game.Items().size(), ids.size());
+    EXPECT_EQ(game.GetLog().Count("is Save inv!"), writesBefore + 1);
+    EXPECT_TRUE(IsMarkedOnDisk(game, "many"));
+    EXPECT_EQ(Engine::Json::Parse(game.Read("InventoryData.json"))["itemIds"].AsArray().size(), ids.size());
+    EXPECT_FALSE(game.Has("Saves.commit"));
 }
 
 TEST(PromoCode, GrantsWhatTheAnswerNamesAndIsUsedUpOnlyThen) {

@@ -143,6 +143,32 @@ TEST(Wheel, AReleaseInTheFrameOfThePressSpinsForTheWholeTime) {
     EXPECT_GT(Wealth(game), 0);
 }
 
+// A kill during the spin must find the spin unspent: the disk takes the payment and the prize together.
+TEST(Wheel, TheDiskKeepsTheStateFromBeforeThePressUntilThePrizeIsPaid) {
+    MenuGame game({.gold = 1000});
+    game.Play({"#WheelTab"});
+    for (const char* spin : {"free", "paid"}) {
+        SCOPED_TRACE(spin);
+        const std::string preferences = game.Read("Preferences.json"), wallet = game.Read("GameData.json");
+        const int wealth = Wealth(game);
+        game.Play({"#SpinButton"});
+        game.Wait(1);
+        EXPECT_TRUE(game.Shown<ScrollingSpin>()->IsBusy());
+        EXPECT_EQ(game.Read("Preferences.json"), preferences);
+        EXPECT_EQ(game.Read("GameData.json"), wallet);
+
+        game.UntilVisible("Закрыть", 5);
+        game.Step();
+        EXPECT_NE(Wealth(game), wealth);
+        EXPECT_TRUE(game.Read("Preferences.json") != preferences || game.Read("GameData.json") != wallet);
+        game.Play({"Закрыть"});
+    }
+    const int wealth = Wealth(game);
+    game.Restart();
+    game.AwaitMenu();
+    EXPECT_EQ(Wealth(game), wealth);
+}
+
 TEST(Wheel, ASpinCutShortByLeavingOrQuittingStillPaysOnce) {
     MenuGame game({.gold = 240});
     game.Play({"#WheelTab", "#SpinButton", "#HomeTab"});
