@@ -90,6 +90,8 @@ void UI_CaseScene::OpenCase() {
     canvasGroup->interactable = false;
     CountOpening();
     _inventoryView->RemoveItemInInventory(this, _caseInfoItem);
+    // A strip with nothing to show never stops on a prize.
+    if (!_roulette->IsSpinning()) _openingHold.Release();
 
     UiKit::PlaySound(GetWorld(), "case-open");
     UiTweens::Fade(*_controls, 0, FADE_SECONDS);
