@@ -31,7 +31,11 @@ void ReadProgress(Files& files) {
     const RewardItem gold{.rewardType = RewardType::Gold};
     const RewardItem experience{.rewardType = RewardType::Exp};
     const BattlePassConfig ladder{.LvlBattlePass = {{&gold, &experience}, {nullptr, &gold}, {&experience, nullptr}}};
-    const TaskConfig missions{1, 1, {{.MaxProgression = 1, .AddExp = 7, .TaskType = TaskType::Vibit}}};
+    const GameMenuInfo docks{{.key = "run-docks", .nameScene = "Docks"}};
+    const TaskConfig missions{1,
+                              1,
+                              {{.MaxProgression = 1, .AddExp = 7, .TaskType = TaskType::Vibit},
+                               {.MaxProgression = 31, .TaskType = TaskType::GameRunTime, .gameMenuInfo = &docks}}};
     const GameCaseDataConfig catalog;
     InventoryManager inventory;
     BalanceManager balance;
@@ -46,7 +50,7 @@ void ReadProgress(Files& files) {
     tasks.RefreshConfig(missions, catalog);
     tasks.Initialize(pass);
     for (const TaskType type : {TaskType::OpenCase, TaskType::Vibit}) tasks.CheckTaskCompletion(type, 1);
-    tasks.CheckTaskCompletion(TaskType::GameRunTime, "Docks", 1000);
+    tasks.CheckTaskCompletion(TaskType::GameRunTime, docks, 1000);
     tasks.SaveData(&tasks);
     Require(pass.LVL() >= 1, "the pass level counts from 1");
 }

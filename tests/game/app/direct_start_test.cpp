@@ -4,6 +4,7 @@
 
 #include "driver/game_driver.h"
 #include "game/app/loading/scene_flow_service.h"
+#include "game/data/game_content.h"
 #include "game/data/missions/task_manager.h"
 #include "game/data/wallet/balance_manager.h"
 #include "game/data/wallet/lvl_manager.h"
@@ -46,7 +47,7 @@ TEST_F(DirectStart, AMatchPlayedBeforeTheSavesWereReadDoesNotOverwriteThem) {
     game->UntilLogged("[Loading] Hide");
     game->Get<LvlManager>().AddExperience(500);
     game->Get<BalanceManager>().TryAddSilver(this, 500);
-    game->Get<TaskManager>().CheckTaskCompletion(TaskType::GameRunTime, "Offices", 500);
+    game->Get<TaskManager>().CheckTaskCompletion(TaskType::GameRunTime, game->Get<GameContent>().maps.front(), 500);
     game->Restart();
     EXPECT_EQ(Saves(), saves);
 

@@ -118,6 +118,23 @@ TEST_F(ShippedContent, TheInstallersServeItWithTheBoostsOfTheGivenFactory) {
     EXPECT_THROW(StatisticSave::GetInstance(), std::logic_error);
 }
 
+TEST_F(ShippedContent, EveryContainerAndMapHasAMission) {
+    const auto hasTemplate = [&](auto isFor) { return std::ranges::any_of(content->missions.TaskInfos, isFor); };
+    for (const CasesData& lootCase : content->cases) {
+        EXPECT_TRUE(hasTemplate([&](const TaskInfo& task) {
+            return task.TaskType == TaskType::OpenCase && task.collection == lootCase.collection();
+        })) << lootCase.title();
+    }
+    for (const BoxData& box : content->boxes) {
+        EXPECT_TRUE(hasTemplate([&](const TaskInfo& task) {
+            return task.TaskType == TaskType::OpenBox && task.collection == box.collection();
+        })) << box.title();
+    }
+    for (const GameMenuInfo& map : content->maps) {
+        EXPECT_TRUE(hasTemplate([&](const TaskInfo& task) { return task.gameMenuInfo == &map; })) << map.Key();
+    }
+}
+
 // Each case makes one mistake in a copy of the shipped files.
 TEST_F(ShippedContent, AMistakeIsReportedWithItsFileLineAndKey) {
     namespace fs = std::filesystem;

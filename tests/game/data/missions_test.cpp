@@ -10,23 +10,38 @@ using testing::SizeIs;
 namespace {
 
 struct Missions : Testing::PlayerDataFixture {
-    void Start(const TaskInfo& onlyTemplate, const std::string& stored = "") {
+    void Start(std::vector<TaskInfo> templates, const std::string& stored = "") {
         if (!stored.empty()) folder.Write("Task.json", stored);
-        config.TaskInfos = {onlyTemplate};
+        config.TaskInfos = std::move(templates);
         pass.RefreshConfig(passConfig, catalog, inventory, level, balance);
         tasks.RefreshConfig(config, catalog);
         tasks.Initialize(pass);
     }
 
+    // A second run on the same files.
+    std::unique_ptr<TaskManager> Restart() {
+        auto nextRun = std::make_unique<TaskManager>(files, random);
+        nextRun->RefreshConfig(config, catalog);
+        nextRun->Initialize(pass);
+        return nextRun;
+    }
+
     const TaskList& Free() const { return tasks.GetAcrualTaskFree(); }
     const TaskList& Gold() const { return tasks.GetAcrualTaskGold(); }
 
+    static TaskInfo Survive(const GameMenuInfo& map) {
+        return {.TaskText = "Выживи",
+                .MaxProgression = 31,
+                .AddExp = 3,
+                .TaskType = TaskType::GameRunTime,
+                .gameMenuInfo = &map};
+    }
+
     const GameMenuInfo docks{{.key = "docks-run", .nameMap = "Порт", .nameGame = "Побег", .nameScene = "Docks"}};
-    const TaskInfo survive{.TaskText = "Выживи",
-                           .MaxProgression = 31,
-                           .AddExp = 3,
-                           .TaskType = TaskType::GameRunTime,
-                           .gameMenuInfo = &docks};
+    const GameMenuInfo runOffices{{.key = "run-offices", .nameGame = "Побег", .nameScene = "Offices"}};
+    const GameMenuInfo shootOffices{{.key = "shoot-offices", .nameGame = "Стрельба", .nameScene = "Offices"}};
+    const GameMenuInfo shootCourtyard{{.key = "shoot-courtyard", .nameScene = "Courtyard"}};
+    const TaskInfo survive = Survive(docks);
     const TaskInfo openBoxes{
         .MaxProgression = 3, .AddExp = 4, .TaskType = TaskType::OpenBox, .collection = Collection::Vegetables};
     const TaskInfo craft{.MaxProgression = 2, .TaskType = TaskType::Crafting};
@@ -37,7 +52,7 @@ struct Missions : Testing::PlayerDataFixture {
 TEST_F(Missions, ADrawnMissionIsFilledInAndSaved) {
     config.TasksFreeCount = 1;
     config.TasksGoldCount = 0;
-    Start(survive);
+    Start({survive});
     EXPECT_EQ(OnDisk("Task.json"), R"({
     "TasksActualFree": [
         {
@@ -60,7 +75,7 @@ TEST_F(Missions, ADrawnMissionIsFilledInAndSaved) {
 }
 
 TEST_F(Missions, AReportAdvancesOnlyTheFirstMatchAndProgressSurvivesARestart) {
-    Start(openBoxes);
+    Start({openBoxes});
     ASSERT_THAT(Free(), SizeIs(5));
     EXPECT_THAT(Gold(), SizeIs(10));
     tasks.CheckTaskCompletion(TaskType::OpenBox, Collection::Face, 9);
@@ -68,27 +83,25 @@ TEST_F(Missions, AReportAdvancesOnlyTheFirstMatchAndProgressSurvivesARestart) {
     for (int i = 0; i < 3; ++i) tasks.CheckTaskCompletion(TaskType::OpenBox, Collection::Vegetables, 1);
     EXPECT_EQ(pass.Experience(), 4);
 
-    TaskManager nextRun(files, random);
-    nextRun.RefreshConfig(config, catalog);
-    nextRun.Initialize(pass);
-    const TaskList& loaded = nextRun.GetAcrualTaskFree();
+    const auto nextRun = Restart();
+    const TaskList& loaded = nextRun->GetAcrualTaskFree();
     ASSERT_THAT(loaded, SizeIs(4));
     EXPECT_EQ(loaded[0]->Name, "Грядка");
     EXPECT_EQ(loaded[0]->Progression, 1);
     EXPECT_EQ(loaded[1]->Progression, 0);
-    nextRun.CheckTaskCompletion(TaskType::OpenBox, Collection::Vegetables, INT_MAX);
+    nextRun->CheckTaskCompletion(TaskType::OpenBox, Collection::Vegetables, INT_MAX);
     EXPECT_EQ(pass.Experience(), 8) << "progress stops at the limit instead of wrapping";
 }
 
 TEST_F(Missions, PremiumOnesCountOnlyAfterThePurchaseAndAfterTheFreeOnes) {
     config.TasksFreeCount = 1;
-    Start(survive);
+    Start({survive});
     const TaskPtr third = Gold()[2];
     tasks.CheckTaskCompletion(third, 30);
     EXPECT_THAT(Gold(), SizeIs(10));
 
     pass.BuyGoldPass();
-    tasks.CheckTaskCompletion(TaskType::GameRunTime, "Docks", 50);
+    tasks.CheckTaskCompletion(TaskType::GameRunTime, docks, 50);
     EXPECT_THAT(Free(), IsEmpty());
     EXPECT_THAT(Gold(), SizeIs(10));
 
@@ -101,7 +114,7 @@ TEST_F(Missions, PremiumOnesCountOnlyAfterThePurchaseAndAfterTheFreeOnes) {
 }
 
 TEST_F(Missions, CraftingOnesAskForDifferentRaritiesWhileAnyIsLeft) {
-    Start(craft);
+    Start({craft});
     std::set<std::string> names;
     for (int i = 0; i < 4; ++i) names.insert(Free()[i]->Name);
     EXPECT_THAT(names, testing::UnorderedElementsAre("uncamon", "rar", "epic", "legendary"));
@@ -113,21 +126,57 @@ TEST_F(Missions, CraftingOnesAskForDifferentRaritiesWhileAnyIsLeft) {
     EXPECT_THAT(Free(), SizeIs(4));
 }
 
-TEST_F(Missions, OneWithoutASceneCountsOnAnyMapThatATemplateNames) {
-    Start(survive, R"({"TasksActualGold": [], "TasksActualFree": [
+// All three games share each map's scene.
+TEST_F(Missions, OneCountsOnlyForTheGameAndMapThatItNamesAlsoAfterARestart) {
+    Start({Survive(runOffices), Survive(shootOffices)}, R"({"TasksActualGold": [], "TasksActualFree": [
+        {"TaskType": 2, "MaxProgression": 99, "gameMenuInfo": {"key": "run-offices"}, "mapScene": "Offices"},
+        {"TaskType": 2, "MaxProgression": 99, "gameMenuInfo": {"key": "shoot-offices"}, "mapScene": "Offices"}]})");
+    tasks.CheckTaskCompletion(TaskType::GameRunTime, shootOffices, 12);
+    EXPECT_EQ(Free()[0]->Progression, 0);
+    EXPECT_EQ(Free()[1]->Progression, 12);
+
+    const auto nextRun = Restart();
+    nextRun->CheckTaskCompletion(TaskType::GameRunTime, runOffices, 5);
+    const TaskList& loaded = nextRun->GetAcrualTaskFree();
+    EXPECT_EQ(loaded[0]->Progression, 5);
+    EXPECT_EQ(loaded[1]->Progression, 12);
+    EXPECT_THAT(OnDisk("Task.json"),
+                testing::AllOf(HasSubstr(R"("key": "run-offices")"), HasSubstr(R"("key": "shoot-offices")")));
+}
+
+TEST_F(Missions, ADrawnOneKeepsItsGameAfterARestart) {
+    config.TasksFreeCount = 1;
+    config.TasksGoldCount = 0;
+    Start({Survive(shootOffices)});
+    config.TaskInfos.push_back(Survive(runOffices));
+    const auto nextRun = Restart();
+    nextRun->CheckTaskCompletion(TaskType::GameRunTime, runOffices, 9);
+    EXPECT_EQ(nextRun->GetAcrualTaskFree().at(0)->Progression, 0);
+    nextRun->CheckTaskCompletion(TaskType::GameRunTime, shootOffices, 9);
+    EXPECT_EQ(nextRun->GetAcrualTaskFree().at(0)->Progression, 9);
+}
+
+// One saved without a key, or with one that no template's entry has, goes by its scene.
+TEST_F(Missions, OneWithoutAKnownEntryCountsByItsSceneOrOnAnyMapThatATemplateNames) {
+    Start({survive}, R"({"TasksActualGold": [], "TasksActualFree": [
         {"TaskType": 2, "MaxProgression": 99, "mapScene": "Offices", "gameMenuInfo": 5},
-        {"TaskType": 2, "MaxProgression": 99}]})");
-    tasks.CheckTaskCompletion(TaskType::GameRunTime, "Docks", 1);
-    tasks.CheckTaskCompletion(TaskType::GameRunTime, "Offices", 2);
-    tasks.CheckTaskCompletion(TaskType::GameRunTime, "offices", 4);
-    tasks.CheckTaskCompletion(TaskType::GameRunTime, "", 8);
+        {"TaskType": 2, "MaxProgression": 99},
+        {"TaskType": 2, "MaxProgression": 99, "mapScene": "Courtyard", "gameMenuInfo": {"key": "moon"}}]})");
+    const GameMenuInfo lowerCase{{.key = "offices", .nameScene = "offices"}};
+    const GameMenuInfo noScene{{.key = "none"}};
+    const struct {
+        const GameMenuInfo& played;
+        int seconds;
+    } reports[] = {{docks, 1}, {shootOffices, 2}, {lowerCase, 4}, {noScene, 8}, {shootCourtyard, 16}};
+    for (const auto& report : reports) tasks.CheckTaskCompletion(TaskType::GameRunTime, report.played, report.seconds);
     EXPECT_EQ(Free()[0]->Progression, 2);
     EXPECT_EQ(Free()[1]->Progression, 1);
+    EXPECT_EQ(Free()[2]->Progression, 16);
     EXPECT_THAT(Gold(), IsEmpty()) << "an empty list stays empty";
 }
 
 TEST_F(Missions, UnknownOnesAreDroppedAndAMissingListIsDrawn) {
-    Start(craft, R"({"TasksActualGold": [{"TaskType": 5}, {"collection": 16}, {"typeRare": -1}, {"Name": "kept"}]})");
+    Start({craft}, R"({"TasksActualGold": [{"TaskType": 5}, {"collection": 16}, {"typeRare": -1}, {"Name": "kept"}]})");
     EXPECT_THAT(Free(), SizeIs(5));
     EXPECT_THAT(Gold(), SizeIs(1));
     EXPECT_EQ(log.Count(Engine::Log::Level::Warning), 3);
@@ -135,7 +184,7 @@ TEST_F(Missions, UnknownOnesAreDroppedAndAMissingListIsDrawn) {
 }
 
 TEST_F(Missions, ADamagedFileIsKeptAndBothListsAreDrawn) {
-    Start(craft, R"({"TasksActualFree": [], "TasksActualGold": [7]})");
+    Start({craft}, R"({"TasksActualFree": [], "TasksActualGold": [7]})");
     EXPECT_THAT(Free(), SizeIs(5));
     EXPECT_THAT(Gold(), SizeIs(10));
     EXPECT_TRUE(IsOnDisk("Task.json.corrupt"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "game/data/battle_pass/battle_pass_manager.h"
 #include "game/data/missions/task_manager.h"
@@ -160,6 +161,32 @@ TEST(ShippedMissions, FinishThePassEvenInThePoorestDrawAndWithoutAnAd) {
     auto& pass = game.Get<BattlePassManager>();
     pass.AddExperience(least * (missions.TasksFreeCount + missions.TasksGoldCount));
     EXPECT_GE(pass.LVL(), pass.MaxLvl());
+}
+
+// On the desktop the lists are never renewed, so the player keeps what his first start draws.
+TEST(ShippedMissions, AFreshStartSeldomDrawsOneTwiceAndNeverThrice) {
+    constexpr int STARTS = 20;
+    int startsWithARepeat = 0;
+    for (int seed = 1; seed <= STARTS; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        const Testing::TempFolder folder;
+        LaunchOptions options;
+        options.application.dataFolder = folder.Path();
+        options.application.seed = seed;
+        Tools::GameDriver game(options);
+        game.UntilLogged("[Bootstrap] Меню готово");
+
+        // As the missions page words them.
+        std::map<std::string, int> copies;
+        for (const TaskPtr& task : game.Get<TaskManager>().GetAcrualTaskFree()) {
+            ++copies[task->TaskText + " " + task->Name];
+        }
+        const auto most = std::ranges::max_element(copies, {}, [](const auto& entry) { return entry.second; });
+        ASSERT_NE(most, copies.end());
+        EXPECT_LT(most->second, 3) << most->first;
+        if (most->second > 1) ++startsWithARepeat;
+    }
+    EXPECT_LT(startsWithARepeat, STARTS / 2);
 }
 
 TEST(PassScreens, PreviewWhatARewardMayPay) {

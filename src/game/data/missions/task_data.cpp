@@ -16,13 +16,25 @@ bool TryReadEnum(const Json& stored, size_t valueCount, Enum& value) {
     return true;
 }
 
-TaskPtr ReadTask(const Json& stored) {
+// The entry is written as its key; only the templates' entries are looked for, as only they are ever drawn.
+const GameMenuInfo* ReadMap(const Json& stored, std::span<const TaskInfo> templates) {
+    if (!stored.IsObject() || !stored["key"].IsString()) return nullptr;
+    const std::string key = stored["key"].AsString();
+    if (key.empty()) return nullptr;
+    for (const TaskInfo& task : templates) {
+        if (task.gameMenuInfo && task.gameMenuInfo->Key() == key) return task.gameMenuInfo;
+    }
+    return nullptr;
+}
+
+TaskPtr ReadTask(const Json& stored, std::span<const TaskInfo> templates) {
     TaskInfo task;
     task.TaskText = stored["TaskText"].AsString();
     task.Name = stored["Name"].AsString();
     task.Progression = stored["Progression"].AsInt();
     task.MaxProgression = stored["MaxProgression"].AsInt();
     task.AddExp = stored["AddExp"].AsInt();
+    task.gameMenuInfo = ReadMap(stored["gameMenuInfo"], templates);
     task.mapScene = stored["mapScene"].AsString();
     if (!TryReadEnum(stored["TaskType"], TASK_TYPE_NAMES.size(), task.TaskType) ||
         !TryReadEnum(stored["collection"], COLLECTION_NAMES.size(), task.collection) ||
@@ -34,11 +46,11 @@ TaskPtr ReadTask(const Json& stored) {
     return std::make_shared<TaskInfo>(std::move(task));
 }
 
-std::optional<TaskList> ReadList(const Json& stored) {
+std::optional<TaskList> ReadList(const Json& stored, std::span<const TaskInfo> templates) {
     if (stored.IsNull()) return std::nullopt;
     TaskList tasks;
     for (const Json& element : stored.AsArray()) {
-        if (TaskPtr task = ReadTask(element)) tasks.push_back(std::move(task));
+        if (TaskPtr task = ReadTask(element, templates)) tasks.push_back(std::move(task));
     }
     return tasks;
 }
@@ -53,7 +65,6 @@ Json WriteTask(const TaskInfo& task) {
     stored.Set("TaskType", static_cast<int>(task.TaskType));
     stored.Set("collection", static_cast<int>(task.collection));
     stored.Set("typeRare", static_cast<int>(task.typeRare));
-    // Never read back: a loaded mission finds its map by mapScene.
     stored.Set("gameMenuInfo", Json::Object().Set("key", task.gameMenuInfo ? task.gameMenuInfo->Key() : ""));
     stored.Set("mapScene", task.mapScene);
     return stored;
@@ -67,10 +78,10 @@ Json WriteList(const TaskList& tasks) {
 
 }
 
-TaskData ReadTaskData(const Json& root) {
+TaskData ReadTaskData(const Json& root, std::span<const TaskInfo> templates) {
     TaskData data;
-    data.TasksActualFree = ReadList(root["TasksActualFree"]);
-    data.TasksActualGold = ReadList(root["TasksActualGold"]);
+    data.TasksActualFree = ReadList(root["TasksActualFree"], templates);
+    data.TasksActualGold = ReadList(root["TasksActualGold"], templates);
     return data;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/storage/json.h"
 #include "game/data/missions/task_info.h"
@@ -13,8 +14,9 @@ struct TaskData {
     std::optional<TaskList> TasksActualGold;
 };
 
-// Drops, with a warning, a mission whose type, collection or rarity the game does not know.
-TaskData ReadTaskData(const Engine::Json& root);
+// Drops, with a warning, a mission whose type, collection or rarity the game does not know. A mission's map entry is
+// found by its key among the templates' entries; without one the mission is matched to maps by its scene.
+TaskData ReadTaskData(const Engine::Json& root, std::span<const TaskInfo> templates);
 Engine::Json WriteTaskData(const TaskList& freeTasks, const TaskList& goldTasks);
 
 }

@@ -25,7 +25,7 @@ struct TaskInfo {
     Orvandel::TaskType TaskType = Orvandel::TaskType::OpenCase;
     Collection collection = Collection::None;
     TypeRare typeRare = TypeRare::camon;
-    const GameMenuInfo* gameMenuInfo = nullptr;  // null after a load; mapScene names the map
+    const GameMenuInfo* gameMenuInfo = nullptr;  // the game and map; null when a saved key names no template's map
     std::string mapScene{};
 };
 

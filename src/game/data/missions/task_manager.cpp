@@ -43,7 +43,8 @@ void TaskManager::Initialize(BattlePassManager& battlePassManager) {
 }
 
 bool TaskManager::LoadData(TaskData& data) {
-    const auto read = [&](const Engine::Json& root) { data = ReadTaskData(root); };
+    const std::span<const TaskInfo> templates = _config ? std::span(_config->TaskInfos) : std::span<const TaskInfo>();
+    const auto read = [&](const Engine::Json& root) { data = ReadTaskData(root, templates); };
     return ReadJsonFile(_files, FILE_NAME, read) == Engine::FileStatus::Read;
 }
 
@@ -129,11 +130,11 @@ void TaskManager::CheckTaskCompletion(TaskType completedTask, TypeRare typeRare,
                 progress);
 }
 
-void TaskManager::CheckTaskCompletion(TaskType completedTask, std::string_view mapScene, int progress) {
+void TaskManager::CheckTaskCompletion(TaskType completedTask, const GameMenuInfo& playedMap, int progress) {
     const std::vector<std::string> configScenes = GetConfigMapScenes(completedTask);
     const auto isMatch = [&](const TaskInfo& task) {
         return task.TaskType == completedTask &&
-               BattlePass::TaskMapRules::IsForMap(task.mapScene, mapScene, configScenes);
+               BattlePass::TaskMapRules::IsForMap(task.gameMenuInfo, task.mapScene, playedMap, configScenes);
     };
     AddProgress(isMatch, progress);
 }

@@ -40,7 +40,7 @@ public:
     void CheckTaskCompletion(const TaskPtr& completedTask, int progress);
     void CheckTaskCompletion(TaskType completedTask, Collection collection, int progress);
     void CheckTaskCompletion(TaskType completedTask, TypeRare typeRare, int progress);
-    void CheckTaskCompletion(TaskType completedTask, std::string_view mapScene, int progress);
+    void CheckTaskCompletion(TaskType completedTask, const GameMenuInfo& playedMap, int progress);
 
     // Each replaces its whole list, missions in progress included.
     void CreateFreeNewTask();

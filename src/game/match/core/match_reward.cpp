@@ -25,7 +25,7 @@ bool MatchRewardService::TryGrant(Engine::Sender sender, MatchReward reward) {
 
 void MatchRewardService::ProgressSurviveTask(const MatchReward& reward) {
     if (!_session.HasSelectedMap()) return;
-    _tasks.CheckTaskCompletion(TaskType::GameRunTime, _session.SelectedMap()->NameScene(), reward.TaskProgress);
+    _tasks.CheckTaskCompletion(TaskType::GameRunTime, *_session.SelectedMap(), reward.TaskProgress);
 }
 
 }

@@ -52,7 +52,7 @@ void MatchResultsView::BuildSummary(Widget parent) {
     _experienceText = RewardChip(rewards, "experience", Theme::GOOD, "Опыт");
 
     const Widget level = UiKit::Row(parent).Named("Level");
-    UiKit::Caption(level, "Опыт до награды");
+    UiKit::Caption(level, "Уровень до матча");
     _experienceBeforeSlider = UiKit::ProgressBar(level).Flex();
     _experienceBeforeText = UiKit::Caption(level);
 }
