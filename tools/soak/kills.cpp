@@ -88,13 +88,6 @@ void Open(GameDriver& game, const std::string& container) {
     game.UntilVisible("Закрыть", SPIN_PATIENCE);
 }
 
-void Spin(GameDriver& game, const std::string& button) {
-    OpenPage(game, "Wheel");
-    game.Click(button);
-    game.UntilVisible("Закрыть", SPIN_PATIENCE);
-    GoHome(game);
-}
-
 // The promo server answers in real time, however fast the frames run.
 void Redeem(GameDriver& game) {
     game.Click("#PromoInput");
@@ -125,8 +118,8 @@ struct Step {
     void (*play)(GameDriver&);
 };
 
-// Each begins and ends on the home page, but for a sale from the won item's panel. Opening the box and crafting complete
-// missions, which raise the pass a level; the premium track pays for the levels behind it.
+// Each begins and ends on the home page, but for a sale from the won item's panel. Opening the box and crafting
+// complete missions, which raise the pass a level; the premium track pays for the levels behind it.
 const Step STEPS[] = {
     {"buy",
      [](GameDriver& game) {
@@ -146,8 +139,8 @@ const Step STEPS[] = {
      }},
     {"open a box", [](GameDriver& game) { Open(game, "Грядка Box"); }},
     {"keep the prize", GoHome},
-    {"spin the wheel free", [](GameDriver& game) { Spin(game, "Крутить бесплатно"); }},
-    {"spin the wheel for gold", [](GameDriver& game) { Spin(game, "Крутить за"); }},
+    {"spin the wheel free", [](GameDriver& game) { SpinTheWheel(game, "Крутить бесплатно"); }},
+    {"spin the wheel for gold", [](GameDriver& game) { SpinTheWheel(game, "Крутить за"); }},
     {"craft", Craft},
     {"buy the premium track",
      [](GameDriver& game) {
@@ -196,7 +189,8 @@ Reference PlayUnkilled(const LaunchOptions& launch) {
         try {
             step.play(game);
         } catch (const PlayFailure& failure) {
-            throw PlayFailure(fmt::format("the unkilled run could not {}: {}\n{}", step.name, failure.what(), game.Dump()));
+            throw PlayFailure(
+                fmt::format("the unkilled run could not {}: {}\n{}", step.name, failure.what(), game.Dump()));
         }
         reference.states.push_back(DescribePlayer(game));
     }
@@ -212,8 +206,8 @@ struct Progress {
     std::atomic<int> begun = -1;
 };
 
-[[noreturn]] void PlayUntilKilled(const LaunchOptions& launch, const Reference& reference, Random& random,
-                                  bool isTimed, Progress& progress) {
+[[noreturn]] void PlayUntilKilled(const LaunchOptions& launch, const Reference& reference, Random& random, bool isTimed,
+                                  Progress& progress) {
     try {
         GameDriver game(launch);
         AwaitMenu(game);
@@ -307,10 +301,10 @@ void CheckKills(const Options& options) {
             throw PlayFailure(fmt::format("the kill with --seed {}: {}", one.seed, failure.what()));
         }
     }
-    std::string spread;
-    for (int step = 0; step < STEP_COUNT; ++step) spread += fmt::format(", {} {}", kills[step], STEPS[step].name);
-    fmt::print("{} kills{}: every file loads and holds the state from before the step or after it\n", options.count,
-               spread);
+    fmt::print("{} kills: every file loads and holds the state from before the step or after it\n", options.count);
+    for (int step = 0; step <= STEP_COUNT; ++step) {
+        fmt::print("{} {}\n", kills[step], step < STEP_COUNT ? STEPS[step].name : "rest after its last step");
+    }
 }
 
 }

@@ -60,7 +60,8 @@ std::string DescribePlayer(GameDriver& game) {
     for (const auto& [id, count] : counts) text += fmt::format("item {} x{}\n", id, count);
 
     const auto& pass = game.Get<BattlePassManager>();
-    text += fmt::format("pass level {} experience {} premium {}\n", pass.LVL(), pass.Experience(), pass.isBuyGoldPass());
+    text +=
+        fmt::format("pass level {} experience {} premium {}\n", pass.LVL(), pass.Experience(), pass.isBuyGoldPass());
     const auto& missions = game.Get<TaskManager>();
     // A mission a line.
     std::string written = WriteTaskData(missions.GetAcrualTaskFree(), missions.GetAcrualTaskGold()).Dump();
@@ -80,17 +81,18 @@ std::string DescribePlayer(GameDriver& game) {
         const int id = opened.caseInfo ? opened.caseInfo->id() : opened.boxInfo->id();
         text += fmt::format("opened {} {} x{}\n", opened.caseInfo ? "case" : "box", id, opened.amount);
     }
-    text += fmt::format("openings {} cases {} boxes, drops{} |{}\n", statistics.CasesAmount(),
-                        statistics.BoxesAmount(), Join(statistics.GetAmountItemsBox()),
-                        Join(statistics.GetAmountItemsCase()));
+    text += fmt::format("openings {} cases {} boxes, drops{} |{}\n", statistics.CasesAmount(), statistics.BoxesAmount(),
+                        Join(statistics.GetAmountItemsBox()), Join(statistics.GetAmountItemsCase()));
     return text;
 }
 
 void ExpectOneOf(const std::string& now, const std::string& before, const std::string& after) {
     if (now == before || now == after) return;
-    throw PlayFailure(fmt::format("the saves hold neither the state from before the step nor the one after it; against "
-                                  "the one before:{}\n  against the one after:{}",
-                                  Difference(now, before), Difference(now, after)));
+    if (before == after) throw PlayFailure("the saves hold another state than the game had:" + Difference(now, before));
+    throw PlayFailure(
+        fmt::format("the saves hold neither the state from before the step nor the one after it; against "
+                    "the one before:{}\n  against the one after:{}",
+                    Difference(now, before), Difference(now, after)));
 }
 
 }

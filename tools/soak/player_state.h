@@ -16,7 +16,7 @@ inline constexpr const char* PROMO_CODE = "СОАК-2027";
 // openings. The new and equipped marks and the play time are left out, as is everything that is only a setting.
 std::string DescribePlayer(GameDriver& game);
 
-// Throws, naming the lines that differ, unless `now` is one of the two.
+// Throws, naming the lines that differ, unless `now` is one of the two (which may be the same).
 void ExpectOneOf(const std::string& now, const std::string& before, const std::string& after);
 
 }

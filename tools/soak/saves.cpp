@@ -68,7 +68,10 @@ void WriteInventory(const Testing::TempFolder& folder, const std::vector<int>& o
 
 void WriteWallet(const Testing::TempFolder& folder, int amount, int experience) {
     Json root = Json::Object();
-    root.Set("BalanceSilver", amount).Set("BalanceGold", amount).Set("Experience", experience).Set("isFirstStart", false);
+    root.Set("BalanceSilver", amount)
+        .Set("BalanceGold", amount)
+        .Set("Experience", experience)
+        .Set("isFirstStart", false);
     folder.Write("GameData.json", root.Dump());
 }
 
