@@ -13,6 +13,7 @@ using namespace Orvandel::Bench;
 namespace {
 
 constexpr int HOARD_ITEMS = 5000;
+constexpr int PROMO_ITEMS = 5000;
 
 void Print(const char* name, double value) {
     fmt::print("{} {:.3f}\n", name, value);
@@ -54,11 +55,13 @@ void MeasureAll() {
     const double floorMs = MeasureFloor();
     Soak::WriteHoard(folder, HOARD_ITEMS);
     const double menuMs = FromTheMenu(folder, MeasureInventoryScroll);
+    const double promoMs = MeasurePromoGrant(PROMO_ITEMS);
 
     Print("floor_ms", floorMs);
     Print("match_high_ms", match.highMs);
     Print("match_low_ms", match.lowMs);
     Print("menu_ms", menuMs);
+    Print("promo5000_ms", promoMs);
     Print("sim40_ms", match.crowdMs);
     Print("sim40_p99_ms", match.crowdP99Ms);
     Print("allocs_per_frame", match.allocationsPerFrame);

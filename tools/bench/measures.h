@@ -36,5 +36,7 @@ struct MatchFigures {
 // From the menu through Royale on each map, and back.
 MatchFigures MeasureMatches(Tools::GameDriver& game);
 double MeasureInventoryScroll(Tools::GameDriver& game);
+// The slowest frame of a promo code whose answer names that many items.
+double MeasurePromoGrant(int itemCount);
 
 }

@@ -109,6 +109,14 @@ void CraftFirstCharacter(GameDriver& game) {
     game.Click("#CraftButton");
 }
 
+void SpinTheWheel(GameDriver& game, const std::string& button) {
+    constexpr double SPIN_PATIENCE = 15;
+    OpenPage(game, "Wheel");
+    game.Click(button);
+    game.UntilVisible("Закрыть", SPIN_PATIENCE);
+    GoHome(game);
+}
+
 void BuyOpenAndSell(GameDriver& game, Random& random) {
     OpenPage(game, "Shop");
     game.Click("#ShopTile", random.Range(0, CountInView(game, "ShopTile")));

@@ -26,6 +26,8 @@ void GoHome(GameDriver& game);
 void BuyOpenAndSell(GameDriver& game, Engine::Random& random);
 void OpenFirstContainer(GameDriver& game);
 void CraftFirstCharacter(GameDriver& game);
+// Presses a spin button of the wheel and takes the prize, back to the home page.
+void SpinTheWheel(GameDriver& game, const std::string& button);
 // `entry` counts the maps of all games, and wraps around. Ends as the countdown begins.
 void StartMatch(GameDriver& game, int entry, int chasers);
 

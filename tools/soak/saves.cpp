@@ -15,6 +15,36 @@ using Engine::Json;
 constexpr int CHARACTER_COPIES = 2;
 constexpr int CONTAINER_COPIES = 3;
 constexpr std::size_t HOARDED_COPIES = 45;
+constexpr int CRAFTED_COPIES = 12;
+
+std::vector<int> ListMidSeasonInventory() {
+    Engine::Assets assets;
+    const std::unique_ptr<GameContent> content = LoadGameContent(assets);
+    std::vector<int> ids;
+    const auto isTitled = [](std::string title) {
+        return [title = std::move(title)](const auto& each) { return each.title() == title; };
+    };
+    ids.insert(ids.end(), CONTAINER_COPIES - 1, std::ranges::find_if(content->cases, isTitled("Траттория"))->id());
+    ids.insert(ids.end(), CONTAINER_COPIES - 1, std::ranges::find_if(content->boxes, isTitled("Грядка"))->id());
+    const auto isRare = [](const ItemInfo& item) { return item.typeRare() == TypeRare::rar; };
+    ids.insert(ids.end(), CRAFTED_COPIES, std::ranges::find_if(content->items, isRare)->id());
+    return ids;
+}
+
+// Opening the box Грядка, crafting an epic character and opening the case Траттория each complete a mission.
+void WriteSeason(const Testing::TempFolder& folder) {
+    folder.Write("BattlePass.json", R"({"Lvl": 4, "Experience": 3, "isBuyGoldPass": false})");
+    folder.Write("Task.json", R"({
+    "TasksActualFree": [
+        {"TaskText": "Открой боксы", "Name": "Грядка", "Progression": 1, "MaxProgression": 2, "AddExp": 10, "TaskType": 1, "collection": 2},
+        {"TaskText": "Набери секунды в игре Батл-рояль на карте Порт", "Progression": 47, "MaxProgression": 160, "AddExp": 15, "TaskType": 2, "mapScene": "Docks"},
+        {"TaskText": "Скрафти персонажа редкости", "Name": "epic", "MaxProgression": 1, "AddExp": 40, "TaskType": 4, "typeRare": 3}
+    ],
+    "TasksActualGold": [
+        {"TaskText": "Открой кейс", "Name": "Траттория", "MaxProgression": 1, "AddExp": 25, "TaskType": 0, "collection": 10}
+    ]
+})");
+}
 
 std::vector<int> ListRichInventory() {
     Engine::Assets assets;
@@ -36,9 +66,12 @@ void WriteInventory(const Testing::TempFolder& folder, const std::vector<int>& o
     folder.Write("InventoryData.json", Json::Object().Set("itemIds", ids).Set("isItemNew", newMarks).Dump());
 }
 
-void WriteWallet(const Testing::TempFolder& folder, int amount) {
+void WriteWallet(const Testing::TempFolder& folder, int amount, int experience) {
     Json root = Json::Object();
-    root.Set("BalanceSilver", amount).Set("BalanceGold", amount).Set("Experience", amount).Set("isFirstStart", false);
+    root.Set("BalanceSilver", amount)
+        .Set("BalanceGold", amount)
+        .Set("Experience", experience)
+        .Set("isFirstStart", false);
     folder.Write("GameData.json", root.Dump());
 }
 
@@ -50,21 +83,26 @@ void WriteSaves(const Testing::TempFolder& folder, Fortune fortune) {
         case Fortune::Newcomer: break;
         case Fortune::Poor:
             WriteInventory(folder, {everything.front(), everything.front(), everything.back()});
-            WriteWallet(folder, 150);
+            WriteWallet(folder, 150, 150);
             break;
         case Fortune::Hoarder:
             WriteInventory(folder, std::vector(HOARDED_COPIES, everything.front()));
-            WriteWallet(folder, 0);
+            WriteWallet(folder, 0, 0);
             break;
         case Fortune::Rich:
             WriteInventory(folder, everything);
-            WriteWallet(folder, 100'000);
+            WriteWallet(folder, 100'000, 100'000);
             break;
         case Fortune::AtTheLimits:
             WriteInventory(folder, everything);
-            WriteWallet(folder, INT_MAX);
+            WriteWallet(folder, INT_MAX, INT_MAX);
             folder.Write("BattlePass.json", Json::Object().Set("Lvl", INT_MAX).Set("Experience", INT_MAX).Dump());
             folder.Write("Statistic.json", Json::Object().Set("Time", 3e38f).Dump());
+            break;
+        case Fortune::MidSeason:
+            WriteInventory(folder, ListMidSeasonInventory());
+            WriteWallet(folder, 100'000, 650);
+            WriteSeason(folder);
             break;
     }
 }

@@ -6,8 +6,10 @@
 
 #include <csignal>
 
+#include "game/data/inventory/inventory_manager.h"
 #include "game/data/wallet/balance_manager.h"
 #include "soak/errands.h"
+#include "soak/player_state.h"
 #include "soak/saves.h"
 
 namespace Orvandel::Soak {
@@ -64,6 +66,16 @@ void PlayForAWhile(GameDriver& game, Fortune fortune, Random& random) {
     if (game.Get<BalanceManager>().GetSilver() <= silver) throw PlayFailure("the match paid nothing");
 }
 
+// The free spin of the day, taken while the folder cannot be written.
+void WinOnTheWheel(GameDriver& game) {
+    const int gold = game.Get<BalanceManager>().GetGold();
+    const std::size_t owned = game.Get<InventoryManager>().GetAllItems().size();
+    SpinTheWheel(game, "Крутить бесплатно");
+    if (game.Get<BalanceManager>().GetGold() == gold && game.Get<InventoryManager>().GetAllItems().size() == owned) {
+        throw PlayFailure("the wheel gave nothing");
+    }
+}
+
 void Check(const Options& options, Trouble trouble, Fortune fortune) {
     const TempFolder folder;
     Random random(options.seed);
@@ -89,12 +101,14 @@ void Check(const Options& options, Trouble trouble, Fortune fortune) {
     }
     if (ReadFolder(folder) != before) throw PlayFailure("the old files were changed");
 
+    // What the game could not write then, it writes at its next step or at quit.
+    WinOnTheWheel(game);
     unwritable.reset();
     PlayForAWhile(game, fortune, random);
-    const int silver = game.Get<BalanceManager>().GetSilver();
+    const std::string held = DescribePlayer(game);
     game.Restart();
     AwaitMenu(game);
-    if (game.Get<BalanceManager>().GetSilver() != silver) throw PlayFailure("saving did not resume");
+    ExpectOneOf(DescribePlayer(game), held, held);
 }
 
 }
