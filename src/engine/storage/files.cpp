@@ -251,7 +251,10 @@ bool Files::CommitAll(std::map<std::string, std::string>& owed) {
     const std::string record = PathOf(COMMIT_RECORD);
     const bool needsRecord = owed.size() > 1 || _isRecordOnDisk;
     if (needsRecord) {
-        if (!ReplaceWhole(record, WriteRecord(owed))) return false;
+        if (!ReplaceWhole(record, WriteRecord(owed))) {
+            for (const auto& [name, text] : owed) Log::Error("Could not write {}: it stays owed", PathOf(name));
+            return false;
+        }
         SyncFolder(_folder);
         _isRecordOnDisk = true;
     }
