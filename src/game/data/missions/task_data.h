@@ -5,6 +5,10 @@
 #include "engine/storage/json.h"
 #include "game/data/missions/task_info.h"
 
+namespace Engine {
+class JsonSalvage;
+}
+
 namespace Orvandel {
 
 // The missions file. A list that the file lacks is drawn anew, while an empty one stays empty.
@@ -13,8 +17,8 @@ struct TaskData {
     std::optional<TaskList> TasksActualGold;
 };
 
-// Drops, with a warning, a mission whose type, collection or rarity the game does not know.
-TaskData ReadTaskData(const Engine::Json& root);
+// Takes whatever can be read. Drops, with a warning, a mission whose type, collection or rarity the game does not know.
+TaskData ReadTaskData(const Engine::Json& root, Engine::JsonSalvage& salvage);
 Engine::Json WriteTaskData(const TaskList& freeTasks, const TaskList& goldTasks);
 
 }

@@ -43,8 +43,9 @@ void TaskManager::Initialize(BattlePassManager& battlePassManager) {
 }
 
 bool TaskManager::LoadData(TaskData& data) {
-    const auto read = [&](const Engine::Json& root) { data = ReadTaskData(root); };
-    return ReadJsonFile(_files, FILE_NAME, read) == Engine::FileStatus::Read;
+    Engine::JsonSalvage salvage(_files, FILE_NAME);
+    const auto read = [&](const Engine::Json& root) { data = ReadTaskData(root, salvage); };
+    return ReadJsonFile(salvage, read) == Engine::FileStatus::Read;
 }
 
 void TaskManager::SaveData(Engine::Sender) {
