@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_file.h"
 #include "fuzz/fuzzer.h"
 #include "game/data/battle_pass/battle_pass_manager.h"
 #include "game/data/catalog/game_case_data_config.h"
@@ -20,7 +21,8 @@ namespace {
 using namespace Engine;
 
 void ReadInventory(Files& files) {
-    const std::optional<InventoryData> data = JsonSaveSystem::LoadInventoryData(files);
+    JsonSalvage salvage(files, JsonSaveSystem::INVENTORY_FILE);
+    const std::optional<InventoryData> data = JsonSaveSystem::LoadInventoryData(salvage);
     std::vector<Storage::InventorySaveEntry> entries;
     std::vector<std::string> invalidIds;
     if (!data || !Storage::InventorySaveReader::TryRead(*data, entries, invalidIds) || !data->itemIds) return;
@@ -56,7 +58,8 @@ void ReadProgress(Files& files) {
 }
 
 void ReadGameData(Files& files) {
-    const GameData data = JsonSaveSystem::LoadGameData(files).value_or(GameData{});
+    JsonSalvage salvage(files, JsonSaveSystem::GAME_DATA_FILE);
+    const GameData data = JsonSaveSystem::LoadGameData(salvage).value_or(GameData{});
     BalanceManager balance;
     LvlManager level;
     balance.TryAddGold(&files, data.BalanceGold);
@@ -101,9 +104,12 @@ void Read(const std::string& input) {
 
     const Log::Recorder log;
     save.play(files);
+    const std::string aside = std::string(save.name) + ".corrupt";
     if (log.Contains("is damaged")) {
-        const std::string aside = std::string(save.name) + ".corrupt";
         return Require(folder.Has(aside) && folder.Read(aside) == text, "a damaged file is kept");
+    }
+    if (log.Contains("cannot be read") || log.Contains(" is read as ")) {
+        Require(folder.Has(aside) && folder.Read(aside) == text, "a file that loses a value is kept first");
     }
     save.play(files);
     Require(!log.Contains("is damaged"), "what the game wrote loads");

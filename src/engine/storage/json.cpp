@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/math.h"
+
 namespace Engine {
 
 using Document = nlohmann::ordered_json;
@@ -24,6 +26,21 @@ auto& Expect(Variant& value, const char* what) {
 template <class T>
 T ClampTo(double number) {
     return static_cast<T>(std::clamp<double>(number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+}
+
+// White space around it and a leading plus are allowed, as people type numbers; infinities are not numbers here.
+std::optional<double> ParseNumber(std::string_view text) {
+    constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(WHITE_SPACE);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto [parsedTo, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || parsedTo != end || !std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
 }
@@ -109,6 +126,10 @@ std::string Json::Dump() const {
     return JsonCodec::To(*this).dump(INDENT_SPACES, ' ', false, Document::error_handler_t::replace);
 }
 
+std::string Json::DumpLine() const {
+    return JsonCodec::To(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
 Json& Json::Push(Json element) {
     Expect<Elements>(_value, "an array").push_back(std::move(element));
     return *this;
@@ -162,6 +183,41 @@ float Json::AsFloat(float fallback) const {
 
 std::string Json::AsString(std::string_view fallback) const {
     return IsNull() ? std::string(fallback) : Expect<std::string>(_value, "a string");
+}
+
+std::optional<double> Json::ToNumber() const {
+    if (const auto* integer = std::get_if<std::int64_t>(&_value)) return static_cast<double>(*integer);
+    if (const auto* number = std::get_if<double>(&_value)) return *number;
+    if (const auto* text = std::get_if<std::string>(&_value)) return ParseNumber(*text);
+    return std::nullopt;
+}
+
+std::optional<int> Json::ToInt() const {
+    if (const auto* integer = std::get_if<std::int64_t>(&_value)) {
+        using Limits = std::numeric_limits<int>;
+        return static_cast<int>(std::clamp<std::int64_t>(*integer, Limits::min(), Limits::max()));
+    }
+    const std::optional<double> number = ToNumber();
+    return number ? std::optional(RoundToInt(*number)) : std::nullopt;
+}
+
+std::optional<float> Json::ToFloat() const {
+    const std::optional<double> number = ToNumber();
+    return number ? std::optional(ClampTo<float>(*number)) : std::nullopt;
+}
+
+std::optional<bool> Json::ToBool() const {
+    return IsBool() ? std::optional(std::get<bool>(_value)) : std::nullopt;
+}
+
+std::optional<std::string> Json::ToText() const {
+    if (const auto* text = std::get_if<std::string>(&_value)) return *text;
+    if (const auto* integer = std::get_if<std::int64_t>(&_value)) return std::to_string(*integer);
+    if (const auto* number = std::get_if<double>(&_value)) {
+        char digits[32];
+        return std::string(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), *number).ptr);
+    }
+    return std::nullopt;
 }
 
 }

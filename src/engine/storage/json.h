@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,15 +39,19 @@ public:
     static Json Parse(std::string_view text);
     // Indented by four spaces.
     std::string Dump() const;
+    // On one line, for messages.
+    std::string DumpLine() const;
 
     Json& Push(Json element);
     Json& Set(std::string_view key, Json value);
     void Remove(std::string_view key);
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
+    bool IsBool() const { return std::holds_alternative<bool>(_value); }
     bool IsInteger() const { return std::holds_alternative<std::int64_t>(_value); }
     bool IsNumber() const { return IsInteger() || std::holds_alternative<double>(_value); }
     bool IsString() const { return std::holds_alternative<std::string>(_value); }
+    bool IsArray() const { return std::holds_alternative<Elements>(_value); }
     bool IsObject() const { return std::holds_alternative<Members>(_value); }
 
     const Json& operator[](std::string_view key) const;
@@ -56,6 +61,18 @@ public:
     int AsInt(int fallback = 0) const;
     float AsFloat(float fallback = 0) const;
     std::string AsString(std::string_view fallback = {}) const;
+
+    // Lenient reads, for a file that a player or another tool may have written: nothing when the value is null or
+    // cannot stand for the type, and never an error. Numeric text reads as its number.
+    // A fraction rounds, an exact half to the even neighbour: a whole number that was written as a float means the
+    // nearest one, and 1239.9999 is 1240, which truncating would make 1239.
+    std::optional<double> ToNumber() const;
+    std::optional<int> ToInt() const;
+    std::optional<float> ToFloat() const;
+    // True or false only.
+    std::optional<bool> ToBool() const;
+    // Text as it is, a number in its shortest decimal form.
+    std::optional<std::string> ToText() const;
 
 private:
     friend struct JsonCodec;

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/storage/json_file.h"
@@ -214,6 +216,77 @@ TEST(Json, AcceptsAByteOrderMarkAndStopsNumbersAtTheirLimits) {
     EXPECT_EQ(root["missing"]["deeper"].AsInt(3), 3);
 }
 
+TEST(Json, LenientReadsTakeWhatAPersonWouldMean) {
+    const struct {
+        const char* text;
+        std::optional<int> integer;
+        std::optional<std::string> asText;
+    } cases[] = {
+        {"7", 7, "7"},
+        {"40.5", 40, "40.5"},
+        {"41.5", 42, "41.5"},
+        {"-2.5", -2, "-2.5"},
+        {"1239.9999", 1240, "1239.9999"},
+        {"101.0", 101, "101"},
+        {"1e12", INT_MAX, "1e+12"},
+        {R"("1240")", 1240, "1240"},
+        {R"(" +12 ")", 12, " +12 "},
+        {R"("-0.5e1")", -5, "-0.5e1"},
+        {R"("12 apples")", std::nullopt, "12 apples"},
+        {R"("+-1")", std::nullopt, "+-1"},
+        {R"("inf")", std::nullopt, "inf"},
+        {R"("")", std::nullopt, ""},
+        {"true", std::nullopt, std::nullopt},
+        {"[1]", std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Json value = Json::Parse(c.text);
+        EXPECT_EQ(value.ToInt(), c.integer);
+        EXPECT_EQ(value.ToText(), c.asText);
+        EXPECT_EQ(value.ToFloat().has_value(), c.integer.has_value());
+        EXPECT_EQ(value.ToBool().has_value(), std::string_view(c.text) == "true");
+    }
+}
+
+TEST_F(Storage, AValueThatCannotBeReadCostsOnlyItselfAndTheFileIsCopiedOnce) {
+    const std::string text = R"({"gold": "12", "silver": 2.5, "name": [], "flag": 1, "list": 3, "kept": 4})";
+    folder.Write("save", text);
+    for (int read = 0; read < 2; ++read) {
+        JsonSalvage salvage(files, "save");
+        int gold = 0, silver = 0, kept = 0;
+        std::string name = "default";
+        bool flag = true;
+        const Json::Elements* list = nullptr;
+        EXPECT_EQ(ReadJsonFile(salvage,
+                               [&](const Json& root) {
+                                   gold = salvage.Int(root["gold"], "gold").value_or(0);
+                                   silver = salvage.Int(root["silver"], "silver").value_or(0);
+                                   name = salvage.Text(root["name"], "name").value_or(name);
+                                   flag = salvage.Bool(root["flag"], "flag").value_or(flag);
+                                   list = salvage.Array(root["list"], "list");
+                                   kept = salvage.Int(root["kept"], "kept").value_or(0);
+                                   EXPECT_FALSE(salvage.Int(root["missing"], "missing"));
+                               }),
+                  FileStatus::Read);
+        EXPECT_EQ(std::tie(gold, silver, name, flag, list, kept), std::tuple(12, 2, "default", true, nullptr, 4));
+        EXPECT_FALSE(salvage.IsWhole());
+        EXPECT_FALSE(salvage.IsKeptAside());
+        salvage.CopyAsideOnLoss();
+    }
+    EXPECT_EQ(log.Count("cannot be read"), 6);
+    EXPECT_EQ(log.Count("silver = 2.5 is read as 2"), 2);
+    EXPECT_EQ(log.Count("is kept as"), 2) << "once a read";
+    EXPECT_EQ(folder.Read("save"), text);
+    EXPECT_EQ(folder.Read("save.corrupt"), text);
+    EXPECT_FALSE(folder.Has("save.corrupt.2"));
+
+    folder.Write("save", R"({"gold": 12, "kept": null})");
+    EXPECT_EQ(ReadJsonFile(files, "save", [](const Json&) {}), FileStatus::Read);
+    EXPECT_EQ(folder.Read("save.corrupt"), text) << "a whole file is not copied";
+}
+
 TEST(Json, WritesShortFloatsAndSurvivesBrokenText) {
     EXPECT_EQ(Json(0.1f).Dump(), "0.1");
     EXPECT_EQ(Json::Parse(Json("Яя\xD0").Dump()).AsString(), "Яя\uFFFD");
@@ -252,6 +325,20 @@ TEST_F(Storage, AnUndeclaredSettingIsReportedAndAMarkCannotOverwriteADeclaredOne
 
     preferences.GetFloat("forgotten");
     EXPECT_EQ(recorder.Count(Log::Level::Exception), 1);
+}
+
+TEST_F(Storage, APreferenceOfAnotherTypeReadsAsTheFallbackAndIsKept) {
+    const std::string text = R"({"int": 1.5, "float": "fast", "text": 5, "kept": 3})";
+    folder.Write("Preferences.json", text);
+    Preferences preferences(files);
+    EXPECT_EQ(preferences.GetInt("int", 9), 9);
+    EXPECT_EQ(preferences.GetFloat("float", 9), 9);
+    EXPECT_EQ(preferences.GetString("text", "none"), "none");
+    EXPECT_EQ(preferences.GetInt("kept"), 3);
+    preferences.SetInt("kept", 4);
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_EQ(Json::Parse(folder.Read("Preferences.json"))["text"].AsInt(), 5);
+    EXPECT_FALSE(folder.Has("Preferences.json.corrupt"));
 }
 
 TEST_F(Storage, DamagedPreferencesGiveDefaults) {

@@ -79,10 +79,13 @@ TEST_F(Pass, AGainPastTheEndPaysTheRestAndThenNothingMoves) {
     EXPECT_THAT(paid, ElementsAre(14, 21, 22, 23, 24));
 }
 
-TEST_F(Pass, StoredNonsenseLeavesItAtLevelOne) {
-    Load(R"({"Lvl": 3, "isBuyGoldPass": "yes"})");
-    EXPECT_EQ(pass.LVL(), 1);
-    EXPECT_TRUE(IsOnDisk("BattlePass.json.corrupt"));
+TEST_F(Pass, AStoredValueThatCannotBeReadCostsOnlyItself) {
+    Load(R"({"Lvl": "3", "Experience": 4.4, "isBuyGoldPass": "yes"})");
+    EXPECT_EQ(pass.LVL(), 3);
+    EXPECT_EQ(pass.Experience(), 4);
+    EXPECT_FALSE(pass.isBuyGoldPass());
+    EXPECT_EQ(OnDisk("BattlePass.json.corrupt"), R"({"Lvl": "3", "Experience": 4.4, "isBuyGoldPass": "yes"})");
+    announced.clear();
     Load(R"({"Lvl": -7})");
     EXPECT_EQ(pass.LVL(), 1);
     EXPECT_THAT(announced, ElementsAre(2));

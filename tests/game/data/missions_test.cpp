@@ -176,18 +176,29 @@ TEST_F(Missions, OneWithoutAKnownEntryCountsByItsSceneOrOnAnyMapThatATemplateNam
 }
 
 TEST_F(Missions, UnknownOnesAreDroppedAndAMissingListIsDrawn) {
-    Start({craft}, R"({"TasksActualGold": [{"TaskType": 5}, {"collection": 16}, {"typeRare": -1}, {"Name": "kept"}]})");
+    const std::string stored =
+        R"({"TasksActualGold": [{"TaskType": 5}, {"collection": 16}, {"typeRare": -1}, {"Name": "kept"}]})";
+    Start({craft}, stored);
     EXPECT_THAT(Free(), SizeIs(5));
     EXPECT_THAT(Gold(), SizeIs(1));
-    EXPECT_EQ(log.Count(Engine::Log::Level::Warning), 3);
+    EXPECT_EQ(log.Count("is dropped"), 3);
     EXPECT_THAT(OnDisk("Task.json"), HasSubstr("kept"));
+    EXPECT_EQ(OnDisk("Task.json.corrupt"), stored);
 }
 
-TEST_F(Missions, ADamagedFileIsKeptAndBothListsAreDrawn) {
-    Start({craft}, R"({"TasksActualFree": [], "TasksActualGold": [7]})");
-    EXPECT_THAT(Free(), SizeIs(5));
+TEST_F(Missions, ADamagedMissionCostsOnlyItselfAndAListOfNoneReadableIsDrawnAnew) {
+    const std::string stored = R"({"TasksActualFree": [{"Name": 5, "Progression": "2", "MaxProgression": 3.2,
+        "AddExp": {}, "TaskType": "1", "collection": 2}, ["x"], {"TaskType": "open"}], "TasksActualGold": [7]})";
+    Start({craft}, stored);
+    ASSERT_THAT(Free(), SizeIs(1));
+    EXPECT_EQ(Free()[0]->Name, "5");
+    EXPECT_EQ(Free()[0]->Progression, 2);
+    EXPECT_EQ(Free()[0]->MaxProgression, 3);
+    EXPECT_EQ(Free()[0]->AddExp, 0);
+    EXPECT_EQ(Free()[0]->TaskType, TaskType::OpenBox);
+    EXPECT_EQ(Free()[0]->collection, Collection::Vegetables);
     EXPECT_THAT(Gold(), SizeIs(10));
-    EXPECT_TRUE(IsOnDisk("Task.json.corrupt"));
+    EXPECT_EQ(OnDisk("Task.json.corrupt"), stored);
 }
 
 }

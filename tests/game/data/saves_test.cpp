@@ -111,14 +111,87 @@ TEST_F(Saves, AnInventoryThatLoadsOnlyInPartIsCopiedAsideBeforeItIsRewritten) {
     }
 }
 
-TEST_F(Saves, DamagedGameDataCostsNoItemAndSavingStillStarts) {
-    folder.Write("GameData.json", R"({"BalanceGold": 900, "Experience": []})");
-    folder.Write("InventoryData.json", R"({"itemIds": ["4"], "isItemNew": [false]})");
+// Each case is loaded, saved, and loaded again, as a player who plays on would see it.
+TEST_F(Saves, DamagedGameDataCostsOnlyWhatCannotBeReadAndNeverASecondBox) {
+    const struct {
+        const char* text;
+        const char* logged;
+        int silver, gold, experience;
+    } cases[] = {
+        {R"({"BalanceSilver": 5, "BalanceGold": 40.5, "Experience": 649.6, "isFirstStart": false})",
+         "BalanceGold = 40.5 is read as 40", 5, 40, 650},
+        {R"({"BalanceSilver": "5", "BalanceGold": " 1240 ", "Experience": 650, "isFirstStart": false})", "", 5, 1240,
+         650},
+        {R"({"BalanceSilver": 5, "BalanceGold": "lots", "Experience": [650], "isFirstStart": false})",
+         R"(BalanceGold = "lots" cannot be read)", 5, 0, 0},
+        {R"({"BalanceSilver": 5, "BalanceGold": 7, "Experience": 650, "isFirstStart": "no"})", "isFirstStart", 5, 7,
+         650},
+        {R"({"BalanceSilver": 5, "BalanceGold": 7, "Experience": 650, "isFirstStart": false)", "is damaged", 0, 0, 0},
+        {"[5, 7, 650, false]", "is damaged", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        folder.Remove("GameData.json.corrupt");
+        folder.Write("GameData.json", c.text);
+        folder.Write("InventoryData.json", R"({"itemIds": ["4"], "isItemNew": [false]})");
+        for (const bool isFirst : {true, false}) {
+            SCOPED_TRACE(isFirst ? "first start" : "next start");
+            subscriptions.Clear();
+            inventory.Reset();
+            balance.Reset();
+            level.Reset();
+            log.lines.clear();
+            Start();
+            EXPECT_THAT(OwnedIds(), ElementsAre(4));
+            EXPECT_EQ(balance.GetSilver(), c.silver);
+            EXPECT_EQ(balance.GetGold(), c.gold);
+            EXPECT_EQ(level.GetExperience(), c.experience);
+            if (isFirst && *c.logged) EXPECT_TRUE(log.Contains(c.logged));
+            balance.TryAddSilver(this, 0);
+        }
+        EXPECT_EQ(OnDisk("GameData.json.corrupt"), *c.logged ? c.text : "");
+        EXPECT_FALSE(IsOnDisk("GameData.json.corrupt.2"));
+        EXPECT_THAT(OnDisk("GameData.json"), HasSubstr(R"("isFirstStart": false)"));
+    }
+}
+
+TEST_F(Saves, DamagedGameDataWithNothingOwnedIsAFirstRun) {
+    folder.Write("GameData.json", R"({"BalanceGold": 9)");
     Start();
-    EXPECT_THAT(OwnedIds(), ElementsAre(30, 4));
-    EXPECT_THAT(OnDisk("GameData.json.corrupt"), HasSubstr("900"));
+    EXPECT_THAT(OwnedIds(), ElementsAre(30));
+    EXPECT_THAT(OnDisk("GameData.json"), HasSubstr(R"("isFirstStart": false)"));
     balance.TryAddGold(this, 12);
     EXPECT_THAT(OnDisk("GameData.json"), HasSubstr(R"("BalanceGold": 12)"));
+}
+
+TEST_F(Saves, AnInventoryKeepsEveryEntryThatCanBeRead) {
+    const struct {
+        const char* text;
+        std::vector<int> ids;
+        int newOnes;
+        bool isCopied;
+    } cases[] = {
+        {R"({"itemIds": [1, "2", 3.0], "isItemNew": [false, false, true]})", {1, 2, 3}, 1, false},
+        {R"({"itemIds": [2, 3.5, true, null, [1], "4"], "isItemNew": [false, false, false, false, false, false]})",
+         {2, 4},
+         0,
+         true},
+        {R"({"itemIds": ["1", "2", "3"], "isItemNew": [false, "no", 0]})", {1, 2, 3}, 2, true},
+    };
+    folder.Write("GameData.json", RETURNING_PLAYER);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        subscriptions.Clear();
+        inventory.Reset();
+        folder.Remove("InventoryData.json.corrupt");
+        folder.Write("InventoryData.json", c.text);
+        Start();
+        EXPECT_THAT(OwnedIds(), testing::UnorderedElementsAreArray(c.ids));
+        EXPECT_EQ(
+            std::ranges::count_if(inventory.GetAllItems(), [](const ItemPtr& item) { return item->state().isNew; }),
+            c.newOnes);
+        EXPECT_EQ(OnDisk("InventoryData.json.corrupt"), c.isCopied ? c.text : "");
+    }
 }
 
 TEST_F(Saves, ANewPlayerGetsHisBoxEvenWhenNothingCanBeSaved) {

@@ -74,11 +74,17 @@ TEST_F(Profile, EmptyFieldsAndDamagedFilesTakeTheDefaults) {
     EXPECT_EQ(profile.GetID(), "7");
     EXPECT_EQ(profile.GetAvaName(), "Ava");
 
-    folder.Write("saveProfileData.json", R"({"name": "Вася", "id": 7})");
+    folder.Write("saveProfileData.json", R"({"name": "Вася", "id": 7, "avaName": ["Cat"]})");
+    profile.LoadData();
+    EXPECT_EQ(profile.GetName(), "Вася");
+    EXPECT_EQ(profile.GetID(), "7") << "the ID is free text";
+    EXPECT_EQ(profile.GetAvaName(), "Ava");
+    EXPECT_EQ(OnDisk("saveProfileData.json.corrupt"), R"({"name": "Вася", "id": 7, "avaName": ["Cat"]})");
+
+    folder.Write("saveProfileData.json", R"({"name": "Вася")");
     profile.LoadData();
     EXPECT_EQ(profile.GetName(), "Player001");
-    EXPECT_EQ(profile.GetID(), "100000");
-    EXPECT_TRUE(IsOnDisk("saveProfileData.json.corrupt"));
+    EXPECT_EQ(OnDisk("saveProfileData.json.corrupt.2"), R"({"name": "Вася")");
 }
 
 TEST_F(Profile, AnUnknownAvatarFallsBackToTheDefault) {
@@ -154,10 +160,19 @@ TEST_F(Statistics, TheFileFollowsTheCountersAndLoadsWhateverItsArrayLengths) {
     EXPECT_THAT(save.InfoAmountStatistic.itemsRarsAmountBox, ElementsAre(1, 0, 0, 0, 0, 0));
     EXPECT_THAT(save.InfoAmountStatistic.itemsRarsAmountCase, ElementsAre(1, 2, 3, 4));
 
-    folder.Write("Statistic.json", R"({"caseDataInfos": [], "Time": "long"})");
+    const std::string damaged = R"({"caseDataInfos": [{"id": 20, "count": "3"}, 5, {"id": 30, "count": []}],
+        "Time": "long", "amountStatistic": {"itemsRarsAmountBox": [1, 2.5, "x"], "itemsRarsAmountCase": 4}})";
+    folder.Write("Statistic.json", damaged);
     save.Load();
-    EXPECT_EQ(save.caseInfos.size(), 1u) << "a damaged file changes nothing";
-    EXPECT_TRUE(IsOnDisk("Statistic.json.corrupt"));
+    EXPECT_EQ(save.gameTime, 0);
+    EXPECT_THAT(save.caseInfos, ElementsAre(testing::FieldsAre(20, 3), testing::FieldsAre(30, 0)));
+    EXPECT_THAT(save.InfoAmountStatistic.itemsRarsAmountBox, ElementsAre(1, 2, 0, 0, 0, 0));
+    EXPECT_THAT(save.InfoAmountStatistic.itemsRarsAmountCase, ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(OnDisk("Statistic.json.corrupt"), damaged);
+
+    folder.Write("Statistic.json", R"({"caseDataInfos": [)");
+    save.Load();
+    EXPECT_EQ(save.caseInfos.size(), 2u) << "a file that is no JSON changes nothing";
 }
 
 }

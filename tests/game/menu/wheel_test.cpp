@@ -121,6 +121,24 @@ TEST(Wheel, TheFreeSpinIsSavedAtOnceAndComesBackAfterADay) {
     game.UntilVisible("Крутить бесплатно", 1);
 }
 
+TEST(Wheel, ASpinStoredLaterThanTheClockWaitsNoLongerThanADay) {
+    MenuGame game({});
+    Engine::Preferences& preferences = game.Get<Engine::Preferences>();
+    preferences.SetString("EndTimeSpin", "2025-02-03T10:00:00.0000000Z");
+    preferences.Save();
+    game.Restart();
+    game.AwaitMenu();
+    Engine::WallClock::TimePoint now = std::chrono::sys_days(2025y / 1 / 31) + 10h;
+    game.Get<Engine::WallClock>().UtcNow = [&now] { return now; };
+    game.Play({"#WheelTab"});
+    game.UntilVisible("Бесплатный прокрут через 24:00:00", 1);
+    EXPECT_EQ(Engine::Preferences(game.Get<Engine::Files>()).GetString("EndTimeSpin"), "2025-01-31T10:00:00.0000000Z");
+    now += 1s;
+    game.UntilVisible("Бесплатный прокрут через 23:59:59", 1);
+    now += 24h - 1s;
+    game.UntilVisible("Крутить бесплатно", 1);
+}
+
 TEST(Wheel, DoesNotSpinWithoutGoldOrWithoutASectorInPlay) {
     MenuGame game({.gold = 300});
     TypeSpin& second = game.Get<GameContent>().wheel.typesSpins[1];

@@ -40,9 +40,11 @@ void BattlePassManager::RefreshConfig(const BattlePassConfig& battlePassConfig,
 }
 
 void BattlePassManager::LoadData() {
-    const Engine::FileStatus status = ReadJsonFile(_files, FILE_NAME, [this](const Json& root) {
-        const BattlePassData stored{std::max(root["Lvl"].AsInt(), 1), root["Experience"].AsInt(),
-                                    root["isBuyGoldPass"].AsBool()};
+    Engine::JsonSalvage salvage(_files, FILE_NAME);
+    const Engine::FileStatus status = ReadJsonFile(salvage, [&](const Json& root) {
+        const BattlePassData stored{std::max(salvage.Int(root["Lvl"], "Lvl").value_or(1), 1),
+                                    salvage.Int(root["Experience"], "Experience").value_or(0),
+                                    salvage.Bool(root["isBuyGoldPass"], "isBuyGoldPass").value_or(false)};
         _data = stored;
     });
     if (status == Engine::FileStatus::Missing) SaveData(this);

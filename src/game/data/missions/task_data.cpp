@@ -1,18 +1,21 @@
 #include "game/data/missions/task_data.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/json_file.h"
 
 namespace Orvandel {
 
 using Engine::Json;
+using Engine::JsonSalvage;
 
 namespace {
 
+// A missing value is the first one, as an absent field reads as zero.
 template <class Enum>
-bool TryReadEnum(const Json& stored, size_t valueCount, Enum& value) {
-    const int number = stored.AsInt();
-    if (number < 0 || static_cast<size_t>(number) >= valueCount) return false;
-    value = static_cast<Enum>(number);
+bool TryReadEnum(JsonSalvage& salvage, const Json& stored, std::string_view what, size_t valueCount, Enum& value) {
+    const std::optional<int> number = stored.IsNull() ? 0 : salvage.Int(stored, what);
+    if (!number || *number < 0 || static_cast<size_t>(*number) >= valueCount) return false;
+    value = static_cast<Enum>(*number);
     return true;
 }
 
@@ -27,31 +30,46 @@ const GameMenuInfo* ReadMap(const Json& stored, std::span<const TaskInfo> templa
     return nullptr;
 }
 
-TaskPtr ReadTask(const Json& stored, std::span<const TaskInfo> templates) {
+TaskPtr ReadTask(JsonSalvage& salvage, const Json& stored, const std::string& what,
+                 std::span<const TaskInfo> templates) {
+    if (!stored.IsObject()) {
+        salvage.Drop(what, stored);
+        return nullptr;
+    }
+    const auto name = [&](std::string_view key) { return fmt::format("{}.{}", what, key); };
+    const auto text = [&](std::string_view key) { return salvage.Text(stored[key], name(key)).value_or(""); };
+    const auto number = [&](std::string_view key) { return salvage.Int(stored[key], name(key)).value_or(0); };
     TaskInfo task;
-    task.TaskText = stored["TaskText"].AsString();
-    task.Name = stored["Name"].AsString();
-    task.Progression = stored["Progression"].AsInt();
-    task.MaxProgression = stored["MaxProgression"].AsInt();
-    task.AddExp = stored["AddExp"].AsInt();
+    task.TaskText = text("TaskText");
+    task.Name = text("Name");
+    task.Progression = number("Progression");
+    task.MaxProgression = number("MaxProgression");
+    task.AddExp = number("AddExp");
     task.gameMenuInfo = ReadMap(stored["gameMenuInfo"], templates);
-    task.mapScene = stored["mapScene"].AsString();
-    if (!TryReadEnum(stored["TaskType"], TASK_TYPE_NAMES.size(), task.TaskType) ||
-        !TryReadEnum(stored["collection"], COLLECTION_NAMES.size(), task.collection) ||
-        !TryReadEnum(stored["typeRare"], TYPE_RARE_NAMES.size(), task.typeRare)) {
+    task.mapScene = text("mapScene");
+    if (!TryReadEnum(salvage, stored["TaskType"], name("TaskType"), TASK_TYPE_NAMES.size(), task.TaskType) ||
+        !TryReadEnum(salvage, stored["collection"], name("collection"), COLLECTION_NAMES.size(), task.collection) ||
+        !TryReadEnum(salvage, stored["typeRare"], name("typeRare"), TYPE_RARE_NAMES.size(), task.typeRare)) {
         Engine::Log::Warning("The saved mission \"{}\" has an unknown type, collection or rarity and is dropped",
                              task.TaskText);
+        salvage.NoteLoss();
         return nullptr;
     }
     return std::make_shared<TaskInfo>(std::move(task));
 }
 
-std::optional<TaskList> ReadList(const Json& stored, std::span<const TaskInfo> templates) {
-    if (stored.IsNull()) return std::nullopt;
+// A list none of whose missions can be read is drawn anew, like a missing one; an empty list stays empty.
+std::optional<TaskList> ReadList(JsonSalvage& salvage, const Json& stored, std::string_view key,
+                                 std::span<const TaskInfo> templates) {
+    const Json::Elements* elements = salvage.Array(stored, key);
+    if (!elements) return std::nullopt;
     TaskList tasks;
-    for (const Json& element : stored.AsArray()) {
-        if (TaskPtr task = ReadTask(element, templates)) tasks.push_back(std::move(task));
+    for (size_t i = 0; i < elements->size(); ++i) {
+        if (TaskPtr task = ReadTask(salvage, (*elements)[i], fmt::format("{}[{}]", key, i), templates)) {
+            tasks.push_back(std::move(task));
+        }
     }
+    if (tasks.empty() && !elements->empty()) return std::nullopt;
     return tasks;
 }
 
@@ -78,10 +96,10 @@ Json WriteList(const TaskList& tasks) {
 
 }
 
-TaskData ReadTaskData(const Json& root, std::span<const TaskInfo> templates) {
+TaskData ReadTaskData(const Json& root, JsonSalvage& salvage, std::span<const TaskInfo> templates) {
     TaskData data;
-    data.TasksActualFree = ReadList(root["TasksActualFree"], templates);
-    data.TasksActualGold = ReadList(root["TasksActualGold"], templates);
+    data.TasksActualFree = ReadList(salvage, root["TasksActualFree"], "TasksActualFree", templates);
+    data.TasksActualGold = ReadList(salvage, root["TasksActualGold"], "TasksActualGold", templates);
     return data;
 }
 

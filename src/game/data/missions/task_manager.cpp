@@ -44,8 +44,9 @@ void TaskManager::Initialize(BattlePassManager& battlePassManager) {
 
 bool TaskManager::LoadData(TaskData& data) {
     const std::span<const TaskInfo> templates = _config ? std::span(_config->TaskInfos) : std::span<const TaskInfo>();
-    const auto read = [&](const Engine::Json& root) { data = ReadTaskData(root, templates); };
-    return ReadJsonFile(_files, FILE_NAME, read) == Engine::FileStatus::Read;
+    Engine::JsonSalvage salvage(_files, FILE_NAME);
+    const auto read = [&](const Engine::Json& root) { data = ReadTaskData(root, salvage, templates); };
+    return ReadJsonFile(salvage, read) == Engine::FileStatus::Read;
 }
 
 void TaskManager::SaveData(Engine::Sender) {

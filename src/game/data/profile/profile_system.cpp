@@ -10,11 +10,13 @@ using Engine::Json;
 using Engine::Sender;
 
 void ProfileSystem::LoadData() {
-    const FileStatus status = ReadJsonFile(_files, FILE_NAME, [this](const Json& root) {
+    Engine::JsonSalvage salvage(_files, FILE_NAME);
+    const FileStatus status = ReadJsonFile(salvage, [&](const Json& root) {
         DataProfile stored;
-        stored.name = root["name"].AsString();
-        stored.id = root["id"].AsString();
-        stored.avaName = root["avaName"].AsString();
+        // The ID is free text, so an ID saved as a number is that text.
+        stored.name = salvage.Text(root["name"], "name").value_or("");
+        stored.id = salvage.Text(root["id"], "id").value_or("");
+        stored.avaName = salvage.Text(root["avaName"], "avaName").value_or("");
         _profile = std::move(stored);
     });
     if (status == FileStatus::Missing) _profile = {};

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_file.h"
 #include "game/data/catalog/game_case_data_config.h"
 #include "game/data/inventory/inventory_manager.h"
 #include "game/data/saves/inventory_save_reader.h"
@@ -84,7 +85,8 @@ void DataSaveLoad::LoadAll() {
 }
 
 void DataSaveLoad::LoadInventory() {
-    const std::optional<InventoryData> data = JsonSaveSystem::LoadInventoryData(*_files);
+    Engine::JsonSalvage salvage(*_files, JsonSaveSystem::INVENTORY_FILE);
+    const std::optional<InventoryData> data = JsonSaveSystem::LoadInventoryData(salvage);
     if (!data) {
         Log::Warning("No inventory data found.");
         return;
@@ -106,21 +108,34 @@ void DataSaveLoad::LoadInventory() {
         }
     }
     // The next save would drop for good whatever could not be loaded.
-    if (!isWhole) _files->CopyAside(JsonSaveSystem::INVENTORY_FILE);
+    if (!isWhole) salvage.NoteLoss();
+    salvage.CopyAsideOnLoss();
 }
 
 void DataSaveLoad::LoadGameData() {
-    const std::optional<GameData> data = JsonSaveSystem::LoadGameData(*_files);
+    Engine::JsonSalvage salvage(*_files, JsonSaveSystem::GAME_DATA_FILE);
+    const std::optional<GameData> data = JsonSaveSystem::LoadGameData(salvage);
+    // A file that was there, however damaged, was a player's, and one who owns anything has had his box. That is
+    // written at once, so that the next start need not guess again.
+    const bool ownsItems = !_inventory->GetAllItems().empty();
+    const auto settleFirstStart = [this] {
+        const ScopedFlag savesAllowed(_isLoading, false);
+        SaveGameData(this);
+    };
     if (!data) {
-        StartFirstRun();
-        return;
+        if (salvage.IsKeptAside() && ownsItems) return settleFirstStart();
+        return StartFirstRun();
     }
     _balance->Reset();
     _level->Reset();
     _balance->TryAddGold(this, data->BalanceGold);
     _balance->TryAddSilver(this, data->BalanceSilver);
     _level->AddExperience(data->Experience);
-    if (data->isFirstStart) GrantStarterItem();
+    if (data->isFirstStart.value_or(!ownsItems)) {
+        GrantStarterItem();
+    } else if (!data->isFirstStart) {
+        settleFirstStart();
+    }
 }
 
 // The debt is written first, so that a run cut short pays it next time. A file that is there but cannot be replaced may

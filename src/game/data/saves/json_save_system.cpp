@@ -35,17 +35,20 @@ bool SaveGameData(Engine::Files& files, const BalanceManager& balance, const Lvl
     return true;
 }
 
-std::optional<InventoryData> LoadInventoryData(Engine::Files& files) {
+std::optional<InventoryData> LoadInventoryData(Engine::JsonSalvage& salvage) {
     std::optional<InventoryData> loaded;
-    ReadJsonFile(files, INVENTORY_FILE, [&](const Json& root) {
+    ReadJsonFile(salvage, [&](const Json& root) {
         InventoryData data;
-        if (const Json& ids = root["itemIds"]; !ids.IsNull()) {
+        if (const Json::Elements* ids = salvage.Array(root["itemIds"], "itemIds")) {
             data.itemIds.emplace();
-            for (const Json& id : ids.AsArray()) data.itemIds->push_back(id.AsString());
+            for (const Json& id : *ids) data.itemIds->push_back(id.ToText().value_or(id.DumpLine()));
         }
-        if (const Json& newMarks = root["isItemNew"]; !newMarks.IsNull()) {
+        if (const Json::Elements* newMarks = salvage.Array(root["isItemNew"], "isItemNew")) {
             data.isItemNew.emplace();
-            for (const Json& isNew : newMarks.AsArray()) data.isItemNew->push_back(isNew.AsBool());
+            for (size_t i = 0; i < newMarks->size(); ++i) {
+                // An item without a state is new.
+                data.isItemNew->push_back(salvage.Bool((*newMarks)[i], fmt::format("isItemNew[{}]", i)).value_or(true));
+            }
         }
         loaded = std::move(data);
     });
@@ -53,11 +56,14 @@ std::optional<InventoryData> LoadInventoryData(Engine::Files& files) {
     return loaded;
 }
 
-std::optional<GameData> LoadGameData(Engine::Files& files) {
+std::optional<GameData> LoadGameData(Engine::JsonSalvage& salvage) {
     std::optional<GameData> loaded;
-    ReadJsonFile(files, GAME_DATA_FILE, [&](const Json& root) {
-        loaded = GameData{root["BalanceSilver"].AsInt(), root["BalanceGold"].AsInt(), root["Experience"].AsInt(),
-                          root["isFirstStart"].AsBool(true)};
+    ReadJsonFile(salvage, [&](const Json& root) {
+        const auto amount = [&](std::string_view key) { return salvage.Int(root[key], key).value_or(0); };
+        GameData data{amount("BalanceSilver"), amount("BalanceGold"), amount("Experience")};
+        const Json& flag = root["isFirstStart"];
+        if (!flag.IsNull()) data.isFirstStart = salvage.Bool(flag, "isFirstStart");
+        loaded = data;
     });
     if (!loaded) Engine::Log::Info("isn't Loaded game data!");
     return loaded;

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Files;
+class JsonSalvage;
 }
 
 namespace Orvandel {
@@ -20,7 +21,8 @@ struct GameData {
     int BalanceSilver = 0;
     int BalanceGold = 0;
     int Experience = 0;
-    bool isFirstStart = true;  // the starter box is still owed
+    // The starter box is still owed; a file without the flag owes it. Nothing when the flag could not be read.
+    std::optional<bool> isFirstStart = true;
 };
 
 // Two arrays side by side, in inventory order; a file may lack either.
@@ -38,9 +40,10 @@ inline constexpr const char* INVENTORY_FILE = "/InventoryData.json";
 void SaveInventory(Engine::Files& files, const InventoryManager& inventory, std::string_view sender);
 bool SaveGameData(Engine::Files& files, const BalanceManager& balance, const LvlManager& level, bool isFirstStart);
 
-// Nothing when the file is missing, unreadable or damaged.
-std::optional<InventoryData> LoadInventoryData(Engine::Files& files);
-std::optional<GameData> LoadGameData(Engine::Files& files);
+// Nothing when the file is missing, unreadable or no JSON object; otherwise whatever of it can be read. An id that
+// is a JSON number is read as its decimal text, and any other id as its JSON text, which names no item.
+std::optional<InventoryData> LoadInventoryData(Engine::JsonSalvage& salvage);
+std::optional<GameData> LoadGameData(Engine::JsonSalvage& salvage);
 
 }
 

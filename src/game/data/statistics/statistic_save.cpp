@@ -19,9 +19,12 @@ Json CountsToJson(std::span<const int> counts) {
     return array;
 }
 
-void ReadCounts(const Json& array, std::span<int> counts) {
-    const Json::Elements& stored = array.AsArray();
-    for (size_t i = 0; i < std::min(stored.size(), counts.size()); ++i) counts[i] = stored[i].AsInt();
+void ReadCounts(Engine::JsonSalvage& salvage, const Json& drops, std::string_view key, std::span<int> counts) {
+    const Json::Elements* stored = salvage.Array(drops[key], key);
+    if (!stored) return;
+    for (size_t i = 0; i < std::min(stored->size(), counts.size()); ++i) {
+        counts[i] = salvage.Int((*stored)[i], fmt::format("{}[{}]", key, i)).value_or(0);
+    }
 }
 
 }
@@ -69,15 +72,26 @@ void StatisticSave::Save() {
 }
 
 void StatisticSave::Load() {
-    const Engine::FileStatus status = ReadJsonFile(_files, FILE_NAME, [this](const Json& root) {
+    Engine::JsonSalvage salvage(_files, FILE_NAME);
+    const Engine::FileStatus status = ReadJsonFile(salvage, [&](const Json& root) {
         std::vector<CasesStatisticSave> counters;
-        for (const Json& counter : root["caseDataInfos"].AsArray()) {
-            counters.push_back({counter["id"].AsInt(), counter["count"].AsInt()});
+        if (const Json::Elements* stored = salvage.Array(root["caseDataInfos"], "caseDataInfos")) {
+            for (size_t i = 0; i < stored->size(); ++i) {
+                const std::string what = fmt::format("caseDataInfos[{}]", i);
+                const Json& counter = (*stored)[i];
+                if (!counter.IsObject()) {
+                    salvage.Drop(what, counter);
+                    continue;
+                }
+                counters.push_back({salvage.Int(counter["id"], what + ".id").value_or(0),
+                                    salvage.Int(counter["count"], what + ".count").value_or(0)});
+            }
         }
         InfoAmountStatisticSave drops;
-        ReadCounts(root["amountStatistic"]["itemsRarsAmountBox"], drops.itemsRarsAmountBox);
-        ReadCounts(root["amountStatistic"]["itemsRarsAmountCase"], drops.itemsRarsAmountCase);
-        gameTime = root["Time"].AsFloat();
+        const Json& storedDrops = salvage.Object(root["amountStatistic"], "amountStatistic");
+        ReadCounts(salvage, storedDrops, "itemsRarsAmountBox", drops.itemsRarsAmountBox);
+        ReadCounts(salvage, storedDrops, "itemsRarsAmountCase", drops.itemsRarsAmountCase);
+        gameTime = salvage.Float(root["Time"], "Time").value_or(0);
 
         caseInfos = std::move(counters);
         InfoAmountStatistic = drops;

@@ -10,6 +10,7 @@ namespace Orvandel {
 
 using namespace Engine;
 using WheelRules::Ticks;
+using WheelRules::UtcTime;
 
 void SpinDataManager::Construct(Preferences& preferences, WallClock& wallClock) {
     _preferences = &preferences;
@@ -41,7 +42,15 @@ void SpinDataManager::ClaimReward() {
 void SpinDataManager::UpdateRewardsState() {
     using namespace std::chrono;
     const auto coldown = round<Ticks>(duration<double, hours::period>(config->coldownTime));
-    const Ticks remaining = _lastFreeSpin ? *_lastFreeSpin + coldown - Now() : Ticks::zero();
+    const UtcTime now = Now();
+    // A spin stored later than the clock, which has been set back since, counts as one made now, so that the wait
+    // never exceeds the cool-down. It is stored so, or every start would make the wait whole again.
+    if (_lastFreeSpin > now) {
+        _lastFreeSpin = now;
+        _preferences->SetString(WheelRules::LAST_FREE_SPIN_KEY, WheelRules::FormatTime(now));
+        _preferences->Save();
+    }
+    const Ticks remaining = _lastFreeSpin ? *_lastFreeSpin + coldown - now : Ticks::zero();
     _isFreeSpin = remaining <= Ticks::zero();
     RefreshUI(remaining);
     UpdateButtonsText();
@@ -51,7 +60,8 @@ void SpinDataManager::RefreshUI(Ticks remaining) {
     if (_isFreeSpin) {
         textTimeSpin->SetText("Бесплатно!");
     } else {
-        const std::chrono::hh_mm_ss left(remaining % std::chrono::days(1));
+        // The wait is at most the cool-down, so whole hours show it all: a wait of just 24 h reads 24:00:00.
+        const std::chrono::hh_mm_ss left(remaining);
         textTimeSpin->Format("Бесплатный прокрут через {:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(),
                              left.seconds().count());
     }
