@@ -118,6 +118,22 @@ TEST_P(ShippedMap, NoGroundIsATrap) {
     }
 }
 
+// Every game starts at the map's one player spawn. Whoever backs or sidesteps away from it without looking, and
+// without jumping, is stopped by something solid before any kill volume: a map's dangers lie ahead of him.
+TEST_P(ShippedMap, APlayerWhoBacksAwayFromTheStartIsNotCaught) {
+    constexpr float REACH = 15;              // metres walked
+    constexpr float LEAST_TURN = 60;         // degrees away from the way the spawn faces; less is looking ahead
+    constexpr float TURN_STEP = 5;           // degrees
+    constexpr float LANDING_SECONDS = 1.5f;  // for a fall off the last step to end wherever it ends
+    const MapMarker spawn = _map.MarkersOfKind(MapMarkerKind::PLAYER_SPAWN).front();
+    for (float turn = LEAST_TURN; turn <= 360 - LEAST_TURN; turn += TURN_STEP) {
+        PlaceAt(spawn.position);
+        Run(spawn.yaw + turn, RUN_SPEED, 0, REACH / RUN_SPEED);
+        Run(0, 0, 0, LANDING_SECONDS);
+        EXPECT_FALSE(IsKilled()) << "caught " << turn << " degrees off the spawn's way, " << Where();
+    }
+}
+
 TEST_P(ShippedMap, ChasersStartOutOfReachButSoonCatchAPlayerWhoStandsStill) {
     constexpr float LEAST_SPAWN_DISTANCE = 20;
     constexpr float SLOWEST_BOT = 4;  // m/s
