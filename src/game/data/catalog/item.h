@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,12 @@ public:
     // Null unless this is a case or a box.
     const IItemCase* itemCase() const { return _container.get(); }
 
-    void SetIsNew(bool isNew) { _state->isNew = isNew; }
+    // Marks are changed only here, so that a sorted list can tell whether its order may be out of date.
+    void SetIsNew(bool isNew) {
+        if (_state->isNew != isNew) ++markChanges;
+        _state->isNew = isNew;
+    }
+    static inline std::uint64_t markChanges = 0;
     // Another item over the same info, sharing this one's new and equipped marks.
     ItemPtr Clone() const { return std::make_shared<IItem>(*this); }
 

@@ -39,11 +39,13 @@ InventoryManager::~InventoryManager() {
 }
 
 // Gives the order of a stable sort of the whole list, but sorts only when a new mark has changed since the last
-// insertion; sorting every time would make a long save take seconds to load.
+// insertion; sorting every time would make a long save take seconds to load, and even checking the order every time
+// makes a promo code of thousands of items take a tenth of a second.
 int InventoryManager::InsertSorted(const ItemPtr& item) {
-    if (!std::is_sorted(_items.begin(), _items.end(), IS_SHOWN_BEFORE)) {
+    if (_sortedAtMarks != IItem::markChanges && !std::is_sorted(_items.begin(), _items.end(), IS_SHOWN_BEFORE)) {
         std::stable_sort(_items.begin(), _items.end(), IS_SHOWN_BEFORE);
     }
+    _sortedAtMarks = IItem::markChanges;
     const auto [firstEqual, afterEqual] = std::equal_range(_items.begin(), _items.end(), item, IS_SHOWN_BEFORE);
     const auto index = std::find(firstEqual, afterEqual, item) - _items.begin();
     _items.insert(afterEqual, item);

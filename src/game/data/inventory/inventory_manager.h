@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/event.h"
@@ -60,6 +62,8 @@ private:
     void UnequipIfGone(const ItemPtr& item);
 
     ItemList _items;
+    // The marks' count of changes when the list was last known to be in order; none for a list handed in.
+    std::optional<std::uint64_t> _sortedAtMarks;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "game/menu/inventory/inventory_view.h"
 
+#include <utility>
+
 #include <tuple>
 
 #include "engine/core/log.h"
@@ -77,9 +79,14 @@ void UI_InventoryManager::RemoveItemInInventory(Sender, const ItemPtr& item) {
     RefreshAmountNewItemsText();
 }
 
+// Counting walks the whole inventory, and a promo code adds thousands of items in one frame.
 void UI_InventoryManager::RefreshAmountNewItemsText() {
-    ShowAmountNewItems();
+    _isCountOwed = true;
     DataSaveLoad->SaveInventory(this);
+}
+
+void UI_InventoryManager::OnLateUpdate() {
+    if (std::exchange(_isCountOwed, false)) ShowAmountNewItems();
 }
 
 void UI_InventoryManager::ShowAmountNewItems() {

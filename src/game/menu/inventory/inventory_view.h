@@ -47,8 +47,9 @@ public:
     // Loads the saves; once per run.
     void InitializeInventory();
     void RemoveItemInInventory(Engine::Sender sender, const ItemPtr& item);
-    // Also saves the inventory.
+    // Also saves the inventory. The count is shown before the frame is drawn, once however many changes came.
     void RefreshAmountNewItemsText();
+    void OnLateUpdate() override;
 
 private:
     void InventoryStateChange(Engine::Sender sender);
@@ -58,6 +59,7 @@ private:
     void ShowAmountNewItems();
 
     InventoryManager* _inventory = nullptr;
+    bool _isCountOwed = false;
 };
 
 UI_InventoryManager& BuildInventoryPage(const MenuFrame& frame);
