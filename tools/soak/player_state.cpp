@@ -1,5 +1,6 @@
 #include "soak/player_state.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -66,7 +67,7 @@ std::string DescribePlayer(GameDriver& game) {
     // A mission a line.
     std::string written = WriteTaskData(missions.GetAcrualTaskFree(), missions.GetAcrualTaskGold()).Dump();
     std::erase(written, '\n');
-    written.erase(std::ranges::unique(written, [](char a, char b) { return a == ' ' && b == ' '; }).begin(),
+    written.erase(std::unique(written.begin(), written.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
                   written.end());
     std::string::size_type mission = 0;
     while ((mission = written.find("}, ", mission)) != std::string::npos) written.replace(mission, 3, "}\nmission ");
