@@ -135,8 +135,8 @@ TEST(Opening, AFaultDuringTheStepHoldsNoSaveBack) {
         game.Play({"#InventoryTab", "#InventoryCell", "Открыть"});
         InventoryManager& inventory = game.Get<InventoryManager>();
         const auto fail = [](auto&&...) { throw std::runtime_error("a faulty listener"); };
-        Engine::Subscription fault = atThePress ? inventory.OnInventoryStateChangedEvent.Subscribe(fail)
-                                                    : Engine::Subscription();
+        Engine::Subscription fault =
+            atThePress ? inventory.OnInventoryStateChangedEvent.Subscribe(fail) : Engine::Subscription();
         game.Play({"#OpenButton"});
         if (!atThePress) fault = inventory.ItemAddedEvent.Subscribe(fail);
         game.Wait(8);
