@@ -93,6 +93,7 @@ TEST_F(Saves, AnInventoryThatLoadsOnlyInPartIsCopiedAsideBeforeItIsRewritten) {
         {R"({"itemIds": ["4294967298"], "isItemNew": [true]})", "Unknown item ID in save file: 4294967298", {30}},
         {R"({"itemIds": ["2", "3"], "isItemNew": [true]})", "Data mismatch", {30}},
         {R"({"itemIds": ["2"]})", "Data mismatch", {30}},
+        {R"({"itemIds": ["2"], "isItemNew": "false"})", "isItemNew", {30, 2}},
         {R"({"itemIds": ["2", )", "is damaged", {30}},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/storage/files.h"
 #include "game/data/missions/task_manager.h"
 #include "game/data/statistics/statistic_manager.h"
 #include "game/menu/context_menu/context_menu.h"
@@ -124,6 +125,24 @@ TEST(Opening, TheDiskKeepsTheContainerUntilItsPrizeIsIn) {
     game.Step();
     EXPECT_THAT(game.Read("InventoryData.json"), testing::Not(testing::HasSubstr("\"1\"")));
     EXPECT_NE(game.Read("Task.json"), missions);
+}
+
+// A listener that fails at the press or while the prize comes in must not keep every later save off the disk.
+TEST(Opening, AFaultDuringTheStepHoldsNoSaveBack) {
+    for (const bool atThePress : {true, false}) {
+        SCOPED_TRACE(atThePress ? "at the press" : "at the prize");
+        MenuGame game({.items = {Ids::GARDEN_BOX, Ids::TURNIP}});
+        game.Play({"#InventoryTab", "#InventoryCell", "Открыть"});
+        InventoryManager& inventory = game.Get<InventoryManager>();
+        const auto fail = [](auto&&...) { throw std::runtime_error("a faulty listener"); };
+        Engine::Subscription fault =
+            atThePress ? inventory.OnInventoryStateChangedEvent.Subscribe(fail) : Engine::Subscription();
+        game.Play({"#OpenButton"});
+        if (!atThePress) fault = inventory.ItemAddedEvent.Subscribe(fail);
+        game.Wait(8);
+        EXPECT_FALSE(game.Get<Engine::Files>().IsHeld());
+        EXPECT_THAT(game.Read("InventoryData.json"), testing::Not(testing::HasSubstr("\"1\"")));
+    }
 }
 
 TEST(Opening, QuittingDuringTheSpinStillPaysThePrize) {

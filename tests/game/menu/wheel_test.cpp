@@ -187,6 +187,18 @@ TEST(Wheel, TheDiskKeepsTheStateFromBeforeThePressUntilThePrizeIsPaid) {
     EXPECT_EQ(Wealth(game), wealth);
 }
 
+// A listener that fails while the prize is paid must not keep every later save off the disk.
+TEST(Wheel, AFaultWhileThePrizeIsPaidHoldsNoSaveBack) {
+    MenuGame game({});
+    game.Play({"#WheelTab", "#SpinButton"});
+    const auto fail = [](auto&&...) { throw std::runtime_error("a faulty listener"); };
+    const Engine::Subscription faults[] = {game.Wallet().OnBalanceStateChangedEvent.Subscribe(fail),
+                                           game.Get<InventoryManager>().ItemAddedEvent.Subscribe(fail)};
+    game.Wait(6);
+    EXPECT_FALSE(game.Get<Engine::Files>().IsHeld());
+    EXPECT_TRUE(game.Has("Preferences.json")) << "the free spin is spent on disk";
+}
+
 TEST(Wheel, ASpinCutShortByLeavingOrQuittingStillPaysOnce) {
     MenuGame game({.gold = 240});
     game.Play({"#WheelTab", "#SpinButton", "#HomeTab"});

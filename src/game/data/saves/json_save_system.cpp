@@ -43,12 +43,16 @@ std::optional<InventoryData> LoadInventoryData(Engine::JsonSalvage& salvage) {
             data.itemIds.emplace();
             for (const Json& id : *ids) data.itemIds->push_back(id.ToText().value_or(id.DumpLine()));
         }
-        if (const Json::Elements* newMarks = salvage.Array(root["isItemNew"], "isItemNew")) {
+        // An item without a state is new.
+        const Json& storedMarks = root["isItemNew"];
+        if (const Json::Elements* newMarks = salvage.Array(storedMarks, "isItemNew")) {
             data.isItemNew.emplace();
             for (size_t i = 0; i < newMarks->size(); ++i) {
-                // An item without a state is new.
                 data.isItemNew->push_back(salvage.Bool((*newMarks)[i], fmt::format("isItemNew[{}]", i)).value_or(true));
             }
+        } else if (!storedMarks.IsNull() && data.itemIds) {
+            // Marks that cannot be read cost only themselves, not the items.
+            data.isItemNew.emplace(data.itemIds->size(), true);
         }
         loaded = std::move(data);
     });

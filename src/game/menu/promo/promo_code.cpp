@@ -80,7 +80,7 @@ bool PromoCodeActivation::MayAsk(const std::string& promoCode) const {
 }
 
 void PromoCodeActivation::Grant(const std::string& promoCode, const ItemList& items) {
-    // The items are on disk before the mark is, so that no crash in between uses the code up for nothing.
+    // The items and the mark reach the disk in one commit, so that no crash uses the code up for nothing.
     for (const ItemPtr& item : items) _inventory->TryAddItem(this, item);
     _preferences->SetMark(promoCode, REDEEMED);
     _preferences->Save();

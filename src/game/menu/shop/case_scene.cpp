@@ -84,14 +84,14 @@ void UI_CaseScene::OpenBuyDialog() {
 
 void UI_CaseScene::OpenCase() {
     if (_roulette->IsSpinning()) return;
-    _openingHold = GetWorld().Get<Files>().Hold([this] { _roulette->CutShort(); });
-    if (!_inventory->RemoveItemWithoutUI(this, _caseInfoItem, 1)) return _openingHold.Release();
+    // Kept past this press only by a strip that will stop on a prize, so that no fault on the way keeps it alive.
+    CommitHold opening = GetWorld().Get<Files>().Hold([this] { _roulette->CutShort(); });
+    if (!_inventory->RemoveItemWithoutUI(this, _caseInfoItem, 1)) return;
     _caseInfo ? _roulette->StartSpin(*_caseInfo) : _roulette->StartSpin(*_boxInfo);
     canvasGroup->interactable = false;
     CountOpening();
     _inventoryView->RemoveItemInInventory(this, _caseInfoItem);
-    // A strip with nothing to show never stops on a prize.
-    if (!_roulette->IsSpinning()) _openingHold.Release();
+    if (_roulette->IsSpinning()) _openingHold = std::move(opening);
 
     UiKit::PlaySound(GetWorld(), "case-open");
     UiTweens::Fade(*_controls, 0, FADE_SECONDS);
@@ -109,13 +109,14 @@ void UI_CaseScene::CountOpening() {
 }
 
 void UI_CaseScene::HandleItemDetermined(const ItemPtr& item) {
+    // The step ends here however this is left: a listener that fails must not keep every later save off the disk.
+    const CommitHold opening = std::move(_openingHold);
     canvasGroup->interactable = true;
     _controls->alpha = 1;
     _inventory->TryAddItem(this, item);
     if (!_inventory->GetItem(_caseInfoItem)) OfferAction(_continueButton);
     if (GetObject().IsActive()) ShowPrize(item);
     _boxInfo ? _statistics->AddAmountItemBox(item->info()) : _statistics->AddAmountItemCase(item->info());
-    _openingHold.Release();
 }
 
 void UI_CaseScene::ShowPrize(const ItemPtr& item) {

@@ -95,11 +95,12 @@ void ScrollingSpin::CutShort() {
 }
 
 void ScrollingSpin::Finish() {
+    // The step ends here however this is left: a listener that fails must not keep every later save off the disk.
+    const CommitHold spin = std::move(_spinHold);
     _state = State::Idle;
     CanvasGroup->interactable = ButtonSpin->interactable = true;
     _sector->OnClick();
     AddReward();
-    _spinHold.Release();
 }
 
 void ScrollingSpin::AddReward() {
