@@ -277,7 +277,12 @@ void Files::RollForward() {
     const FileContents contents = ReadWhole(record);
     if (contents.status == FileStatus::Missing) return;
     _isRecordOnDisk = true;
-    const auto owed = contents.status == FileStatus::Read ? ReadRecord(contents.text) : std::nullopt;
+    // One that cannot be read now may be read at the next start; the next commit replaces it.
+    if (contents.status == FileStatus::Unreadable) {
+        Log::Error("Could not read {}: {}", record, std::strerror(errno));
+        return;
+    }
+    const auto owed = ReadRecord(contents.text);
     if (!owed) {
         Log::Error("{} is damaged, so the commit it records is lost", record);
         if (unlink(record.c_str()) == 0) _isRecordOnDisk = false;

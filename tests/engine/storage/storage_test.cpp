@@ -107,6 +107,15 @@ TEST_F(Storage, ADamagedRecordIsDroppedAndTheFilesStayAsTheyWere) {
     EXPECT_EQ(log.Count(Log::Level::Error), 4);
 }
 
+TEST_F(Storage, ARecordThatCannotBeReadIsLeftForALaterStart) {
+    folder.Write("a", "a1");
+    folder.Block("Saves.commit");
+    const Files restarted(folder.Path());
+    EXPECT_EQ(folder.Read("a"), "a1");
+    EXPECT_TRUE(folder.Has("Saves.commit"));
+    EXPECT_EQ(log.Count(Log::Level::Error), 1);
+}
+
 TEST_F(Storage, TemporaryAndAsideFilesNeverFollowALink) {
     folder.Write("victim", "keep me");
     for (const char* link : {"save.tmp", "save.corrupt.tmp", "Saves.commit.tmp"}) {

@@ -91,8 +91,8 @@ TEST_F(Saves, AnInventoryThatLoadsOnlyInPartIsCopiedAsideBeforeItIsRewritten) {
         {R"({"itemIds": ["2", "99"], "isItemNew": [true, true]})", "Unknown item ID in save file: 99", {30, 2}},
         {R"({"itemIds": ["3x", "2"], "isItemNew": [true, true]})", "Unknown item ID in save file: 3x", {30, 2}},
         {R"({"itemIds": ["4294967298"], "isItemNew": [true]})", "Unknown item ID in save file: 4294967298", {30}},
-        {R"({"itemIds": ["2", "3"], "isItemNew": [true]})", "Data mismatch", {30}},
-        {R"({"itemIds": ["2"]})", "Data mismatch", {30}},
+        {R"({"itemIds": ["2", "3"], "isItemNew": [false]})", "Data mismatch", {30, 3, 2}},
+        {R"({"itemIds": ["2"]})", "Data mismatch", {30, 2}},
         {R"({"itemIds": ["2"], "isItemNew": "false"})", "isItemNew", {30, 2}},
         {R"({"itemIds": ["2", )", "is damaged", {30}},
     };
