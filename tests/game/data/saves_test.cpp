@@ -147,7 +147,9 @@ TEST_F(Saves, DamagedGameDataCostsOnlyWhatCannotBeReadAndNeverASecondBox) {
             EXPECT_EQ(balance.GetSilver(), c.silver);
             EXPECT_EQ(balance.GetGold(), c.gold);
             EXPECT_EQ(level.GetExperience(), c.experience);
-            if (isFirst && *c.logged) EXPECT_TRUE(log.Contains(c.logged));
+            if (isFirst && *c.logged) {
+                EXPECT_TRUE(log.Contains(c.logged));
+            }
             balance.TryAddSilver(this, 0);
         }
         EXPECT_EQ(OnDisk("GameData.json.corrupt"), *c.logged ? c.text : "");
