@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
+#include "engine/core/number_text.h"
 
 namespace Engine {
 
@@ -28,18 +29,10 @@ T ClampTo(double number) {
     return static_cast<T>(std::clamp<double>(number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
-// White space around it and a leading plus are allowed, as people type numbers; infinities are not numbers here.
+// Infinities are not numbers here.
 std::optional<double> ParseNumber(std::string_view text) {
-    constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-    double number = 0;
-    const char* end = text.data() + text.size();
-    const auto [parsedTo, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || parsedTo != end || !std::isfinite(number)) return std::nullopt;
+    const std::optional<double> number = ParseNumberText<double>(text);
+    if (!number || !std::isfinite(*number)) return std::nullopt;
     return number;
 }
 
