@@ -25,6 +25,13 @@ int Wealth(MenuGame& game) {
     return gold;
 }
 
+void ExpectWealthKeptAcrossARestart(MenuGame& game) {
+    const int wealth = Wealth(game);
+    game.Restart();
+    game.AwaitMenu();
+    EXPECT_EQ(Wealth(game), wealth);
+}
+
 // The wedge that a finger would hit just beyond the arrow's tip.
 const WheelSector& UnderTheArrow(MenuGame& game) {
     const auto& arrow = game.Shown<ScrollingSpin>()->ArrowUI->Require<Engine::UiRect>();
@@ -83,10 +90,7 @@ TEST(Wheel, ChargesEachTypesPriceAndPaysTheSectorUnderTheArrow) {
         EXPECT_TRUE(type.Enables(prize.typeRare));
         EXPECT_EQ(Wealth(game), before - (spin == types.size() ? 0 : type.price) + ValueOf(prize));
     }
-    const int wealth = Wealth(game);
-    game.Restart();
-    game.AwaitMenu();
-    EXPECT_EQ(Wealth(game), wealth);
+    ExpectWealthKeptAcrossARestart(game);
 }
 
 TEST(Wheel, ATapPreviewsTheWedgeUnderItAndNotTheNeighbourWhoseRectangleLiesOverIt) {
@@ -181,10 +185,7 @@ TEST(Wheel, TheDiskKeepsTheStateFromBeforeThePressUntilThePrizeIsPaid) {
         EXPECT_TRUE(game.Read("Preferences.json") != preferences || game.Read("GameData.json") != wallet);
         game.Play({"Закрыть"});
     }
-    const int wealth = Wealth(game);
-    game.Restart();
-    game.AwaitMenu();
-    EXPECT_EQ(Wealth(game), wealth);
+    ExpectWealthKeptAcrossARestart(game);
 }
 
 // A listener that fails while the prize is paid must not keep every later save off the disk.
