@@ -1,6 +1,8 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/platform/window.h"
+#include "engine/storage/files.h"
 #include "game/scenes/launch_options.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,11 @@ int main(int argc, char** argv) {
         Orvandel::StartGame(application.GetWorld(), options.game);
         application.Run();
         return EXIT_SUCCESS;
+    } catch (const Engine::FolderRefused& refusal) {
+        // Started from a menu, the player sees no terminal.
+        Engine::Log::Error("Orvandel cannot run. {}", refusal.what());
+        Engine::ShowErrorDialog("Orvandel", refusal.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         Engine::Log::Error("Orvandel cannot run. {}", failure.what());
         return EXIT_FAILURE;

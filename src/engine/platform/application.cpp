@@ -41,7 +41,9 @@ Application::Application(const ApplicationOptions& options) : _windowOptions(opt
     screen.SetSize(options.window.width, options.window.height);
     if (platform.IsMobile()) screen.SetSafeShare(PHONE_SAFE_SHARE);
 
-    Files& files = _world.Provide<Files>(options.dataFolder.empty() ? Folders::UserData() : options.dataFolder);
+    std::vector<std::string> saves = options.saveNames;
+    saves.emplace_back(Preferences::FILE_NAME);
+    Files& files = _world.Provide<Files>(options.dataFolder.empty() ? Folders::UserData() : options.dataFolder, saves);
     _world.Provide<Preferences>(files);
     _world.Get<WallClock>();
     _world.Get<Assets>().RequireComplete();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
@@ -15,6 +16,8 @@ class Renderer;
 struct ApplicationOptions {
     // The user's data folder when empty.
     std::string dataFolder;
+    // The saves in it beside the preferences, which must be readable for the game to start.
+    std::vector<std::string> saveNames;
     WindowOptions window;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::uint64_t seed = 1;

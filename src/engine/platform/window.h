@@ -20,6 +20,9 @@ struct WindowOptions {
     bool isMouseAFinger = false;
 };
 
+// A dialog that the player must close, where a display can show one. False when none could be shown.
+bool ShowErrorDialog(const std::string& title, const std::string& text);
+
 // A window with a current OpenGL context. It feeds the world's Input, Screen and Platform.
 class Window {
 public:

@@ -1,6 +1,8 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +21,8 @@ constexpr mode_t FILE_PERMISSIONS = 0644;
 constexpr size_t READ_CHUNK_BYTES = 16384;
 constexpr std::string_view RECORD_HEADING = "commit 1\n";
 constexpr std::string_view RECORD_END = "end\n";
+// The record holds the new text of every file of a commit.
+constexpr size_t MAX_RECORD_BYTES = 4 * Files::MAX_FILE_BYTES;
 
 class Descriptor {
 public:
@@ -43,20 +47,61 @@ std::string NameOf(std::string_view name) {
     return std::string(name);
 }
 
-FileContents ReadWhole(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.IsOpen()) return {errno == ENOENT ? FileStatus::Missing : FileStatus::Unreadable, {}};
+// What is wrong with a file that cannot be read, in the player's words.
+std::string ReasonOf(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "нет прав на чтение";
+        case ELOOP: return "ссылки на него замкнуты в круг";
+        case EISDIR: return "это папка";
+        case ENOTDIR: return "путь к нему проходит через файл, а не через папку";
+        case EIO: return "ошибка чтения диска";
+        default: return std::strerror(error);
+    }
+}
 
-    FileContents contents{FileStatus::Read, {}};
+// Nothing for a regular file.
+std::optional<std::string> KindOf(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return ReasonOf(errno);
+    if (S_ISREG(status.st_mode)) return std::nullopt;
+    if (S_ISDIR(status.st_mode)) return "это папка";
+    if (S_ISFIFO(status.st_mode)) return "это именованный канал, а не файл";
+    if (S_ISSOCK(status.st_mode)) return "это сокет, а не файл";
+    return "это устройство, а не файл";
+}
+
+struct Reading {
+    FileContents contents;
+    // Why it could not be read, when it could not.
+    std::string problem;
+};
+
+// Never waits on a pipe, nor reads a device or a file larger than a save can be.
+Reading ReadWhole(const std::string& path, size_t limit = Files::MAX_FILE_BYTES) {
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.IsOpen()) {
+        if (errno == ENOENT) return {};
+        return {{FileStatus::Unreadable, {}}, ReasonOf(errno)};
+    }
+    if (auto kind = KindOf(file.Value())) return {{FileStatus::Unreadable, {}}, std::move(*kind)};
+    const Reading tooLarge{{FileStatus::Damaged, {}}, "он больше, чем может быть сохранение"};
+    if (struct stat status{}; fstat(file.Value(), &status) == 0 && static_cast<size_t>(status.st_size) > limit) {
+        return tooLarge;
+    }
+
+    Reading reading{{FileStatus::Read, {}}, {}};
+    std::string& text = reading.contents.text;
     char chunk[READ_CHUNK_BYTES];
     while (const ssize_t count = read(file.Value(), chunk, sizeof chunk)) {
         if (count > 0) {
-            contents.text.append(chunk, static_cast<size_t>(count));
+            text.append(chunk, static_cast<size_t>(count));
+            if (text.size() > limit) return tooLarge;
         } else if (errno != EINTR) {
-            return {FileStatus::Unreadable, {}};
+            return {{FileStatus::Unreadable, {}}, ReasonOf(errno)};
         }
     }
-    return contents;
+    return reading;
 }
 
 // A stale file of that name is removed first, and the new one is made afresh, so that a link left in its place is
@@ -132,17 +177,25 @@ std::optional<std::map<std::string, std::string>> ReadRecord(std::string_view re
     return owed;
 }
 
-// The first free name, or an earlier copy of the very same text: a fault met on every start is kept once.
-std::string AsidePathFor(const std::string& path, const std::string& text) {
+// The first free name, or an earlier copy of the very same text: a fault met on every start is kept once. Without a
+// text, the first free name.
+std::string AsidePathFor(const std::string& path, const std::string* text) {
     for (int number = 1;; ++number) {
         std::string candidate = path + ".corrupt" + (number == 1 ? "" : "." + std::to_string(number));
         std::error_code unknownCountsAsFree;
         if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, unknownCountsAsFree))) {
             return candidate;
         }
-        const FileContents earlier = ReadWhole(candidate);
-        if (earlier.status == FileStatus::Read && earlier.text == text) return candidate;
+        const FileContents earlier = ReadWhole(candidate).contents;
+        if (text && earlier.status == FileStatus::Read && earlier.text == *text) return candidate;
     }
+}
+
+FolderRefused UnreadableSave(const std::string& path, std::string_view problem) {
+    return FolderRefused(
+        fmt::format("Сохранение {} не прочитать: {}. Игра не запущена, чтобы не потерять прогресс: "
+                    "уберите или исправьте этот файл и запустите игру снова.",
+                    path, problem));
 }
 
 }
@@ -160,8 +213,72 @@ void CommitHold::Release() {
     if (Files* files = std::exchange(_files, nullptr)) files->_finishers.erase(_number);
 }
 
-Files::Files(std::string folder) : _folder(folder.empty() ? "." : std::move(folder)) {
-    RollForward();
+Files::Files(std::string folder, const std::vector<std::string>& saves)
+    : _folder(folder.empty() ? "." : std::move(folder)) {
+    TakeFolder();
+    try {
+        for (const std::string& name : saves) {
+            const Reading reading = ReadWhole(PathOf(name), 0);
+            if (reading.contents.status == FileStatus::Unreadable) throw UnreadableSave(PathOf(name), reading.problem);
+        }
+        RollForward();
+    } catch (...) {
+        if (_isLockNew) unlink(PathOf(LOCK).c_str());
+        close(std::exchange(_lock, -1));
+        throw;
+    }
+}
+
+Files::~Files() {
+    if (_lock >= 0) close(_lock);
+}
+
+// The system ends the lock with the process that holds it, so a kill leaves none behind.
+void Files::TakeFolder() {
+    MakeFolder(_folder);
+    const std::string path = PathOf(LOCK);
+    bool isFile = true;
+    int lock = -1;
+    // Made only where there is none, so that a start that is refused can leave the folder as it found it.
+    for (int attempt = 0; attempt < 2 && lock < 0; ++attempt) {
+        lock = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (lock >= 0 || errno != ENOENT) break;
+        lock = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, FILE_PERMISSIONS);
+        _isLockNew = lock >= 0;
+        if (lock < 0 && errno != EEXIST) break;
+    }
+    if (lock < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC || errno == EDQUOT)) {
+        lock = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // A folder that cannot be written and has no lock yet is locked as a whole.
+        if (lock < 0 && errno == ENOENT) {
+            isFile = false;
+            lock = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            // There is no folder, and none can be made: nothing can be read or written there.
+            if (lock < 0 && errno == ENOENT) return;
+        }
+    }
+    if (lock < 0 && errno == ENOTDIR) {
+        throw FolderRefused(fmt::format("Папка сохранений {} — это файл, а не папка.", _folder));
+    }
+    if (lock < 0) throw FolderRefused(fmt::format("Папку сохранений не занять: {} — {}.", path, ReasonOf(errno)));
+    if (const auto kind = isFile ? KindOf(lock) : std::nullopt) {
+        close(lock);
+        throw FolderRefused(fmt::format("Папку сохранений не занять: {} — {}.", path, *kind));
+    }
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(lock);
+        if (error == EWOULDBLOCK) {
+            throw FolderRefused(
+                fmt::format("Игра уже запущена с папкой сохранений {}. Закройте ту игру, прежде чем "
+                            "запускать её снова, или укажите другую папку.",
+                            _folder));
+        }
+        // Some file systems lock nothing; the game still plays there.
+        Log::Warning("Could not lock {}: {}", path, std::strerror(error));
+        return;
+    }
+    _lock = lock;
 }
 
 std::string Files::PathOf(std::string_view name) const {
@@ -175,14 +292,29 @@ bool Files::Exists(std::string_view name) const {
 FileContents Files::Read(std::string_view name) {
     if (const auto owed = _owed.find(NameOf(name)); owed != _owed.end()) return {FileStatus::Read, owed->second};
     const std::string path = PathOf(name);
-    FileContents contents = ReadWhole(path);
-    if (contents.status == FileStatus::Unreadable) {
-        Log::Error("Could not read {}: {}", path, std::strerror(errno));
-        _protectedPaths.insert(path);
-    } else {
-        _protectedPaths.erase(path);
+    Reading reading = ReadWhole(path);
+    switch (reading.contents.status) {
+        case FileStatus::Unreadable:
+            Log::Error("Could not read {}: {}", path, reading.problem);
+            _protectedPaths.insert(path);
+            break;
+        case FileStatus::Damaged: {
+            Log::Error("{} is damaged: it is larger than any save can be ({} MiB)", path, MAX_FILE_BYTES >> 20);
+            const std::string aside = AsidePathFor(path, nullptr);
+            if (std::rename(path.c_str(), aside.c_str()) == 0) {
+                SyncFolder(_folder);
+                Log::Warning("{} is kept as {}", path, aside);
+                _protectedPaths.erase(path);
+            } else {
+                Log::Error("Could not keep {} as {}: {}", path, aside, std::strerror(errno));
+                _protectedPaths.insert(path);
+            }
+            break;
+        }
+        case FileStatus::Read:
+        case FileStatus::Missing: _protectedPaths.erase(path); break;
     }
-    return contents;
+    return reading.contents;
 }
 
 bool Files::Write(std::string_view name, std::string_view text) {
@@ -197,8 +329,9 @@ bool Files::Write(std::string_view name, std::string_view text) {
         owed->second = text;
         return true;
     }
-    const FileContents current = ReadWhole(path);
-    if (current.status == FileStatus::Unreadable || _protectedPaths.contains(path)) {
+    const FileContents current = ReadWhole(path).contents;
+    if (current.status == FileStatus::Unreadable || current.status == FileStatus::Damaged ||
+        _protectedPaths.contains(path)) {
         Log::Error("Could not write {}: what it holds could not be read or kept, so it is left as it is", path);
         return false;
     }
@@ -274,15 +407,12 @@ bool Files::CommitAll(std::map<std::string, std::string>& owed) {
 
 void Files::RollForward() {
     const std::string record = PathOf(COMMIT_RECORD);
-    const FileContents contents = ReadWhole(record);
-    if (contents.status == FileStatus::Missing) return;
+    const Reading reading = ReadWhole(record, MAX_RECORD_BYTES);
+    if (reading.contents.status == FileStatus::Missing) return;
     _isRecordOnDisk = true;
-    // One that cannot be read now may be read at the next start; the next commit replaces it.
-    if (contents.status == FileStatus::Unreadable) {
-        Log::Error("Could not read {}: {}", record, std::strerror(errno));
-        return;
-    }
-    const auto owed = ReadRecord(contents.text);
+    // It may hold the player's last step, which a later start can still finish.
+    if (reading.contents.status == FileStatus::Unreadable) throw UnreadableSave(record, reading.problem);
+    const auto owed = reading.contents.status == FileStatus::Read ? ReadRecord(reading.contents.text) : std::nullopt;
     if (!owed) {
         Log::Error("{} is damaged, so the commit it records is lost", record);
         if (unlink(record.c_str()) == 0) _isRecordOnDisk = false;
@@ -298,7 +428,7 @@ bool Files::CopyAside(std::string_view name) {
     if (contents.status != FileStatus::Read) return false;
 
     const std::string path = PathOf(name);
-    const std::string aside = AsidePathFor(path, contents.text);
+    const std::string aside = AsidePathFor(path, &contents.text);
     MakeFolder(_folder);
     if (!ReplaceWhole(aside, contents.text)) {
         _protectedPaths.insert(path);

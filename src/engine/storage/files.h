@@ -3,15 +3,25 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
 
-enum class FileStatus { Read, Missing, Unreadable };
+// Damaged: larger than any save can be, and so kept aside unread.
+enum class FileStatus { Read, Missing, Unreadable, Damaged };
+
+// The folder cannot be played on: another copy of the game has it, or a save in it cannot be read. The text is for
+// the player.
+class FolderRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct FileContents {
     FileStatus status = FileStatus::Missing;
@@ -53,9 +63,19 @@ private:
 class Files final : public System {
 public:
     static constexpr std::string_view COMMIT_RECORD = "Saves.commit";
+    // Held by the copy of the game that plays on the folder, for as long as it runs. It holds no text.
+    static constexpr std::string_view LOCK = "Orvandel.lock";
+    // No save comes near this; a larger file is damaged.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} << 20;
 
-    // Rolls forward a commit that a kill left unfinished. The folder is made by the first write.
-    explicit Files(std::string folder);
+    // Makes the folder when it can, and takes it for this copy of the game. Then it checks that each of the `saves`,
+    // and the commit record, is either missing or a regular file that can be read, and rolls forward a commit that a
+    // kill left unfinished. Throws FolderRefused, having changed nothing, when another copy holds the folder or one
+    // of those files cannot be read: playing on defaults would overwrite the player's progress.
+    explicit Files(std::string folder, const std::vector<std::string>& saves = {});
+    ~Files() override;
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
 
     const std::string& Folder() const { return _folder; }
     std::string PathOf(std::string_view name) const;
@@ -95,9 +115,12 @@ private:
     friend class CommitHold;
 
     bool CommitAll(std::map<std::string, std::string>& owed);
+    void TakeFolder();
     void RollForward();
 
     std::string _folder;
+    int _lock = -1;
+    bool _isLockNew = false;
     std::set<std::string> _protectedPaths;
     // By path: the text that each file is owed.
     std::map<std::string, std::string> _owed;

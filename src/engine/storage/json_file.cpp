@@ -74,6 +74,13 @@ void JsonSalvage::CopyAsideOnLoss() {
 FileStatus ReadJsonFile(JsonSalvage& salvage, const std::function<void(const Json&)>& read) {
     Files& files = salvage._files;
     const FileContents contents = files.Read(salvage._name);
+    // Too large to be a save: it has been kept aside unread.
+    if (contents.status == FileStatus::Damaged) {
+        salvage._isWhole = false;
+        salvage._isKeptAside = true;
+        salvage._isCopied = true;
+        return FileStatus::Missing;
+    }
     if (contents.status != FileStatus::Read) return contents.status;
     try {
         const Json root = Json::Parse(contents.text);

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "engine/platform/application.h"
+#include "game/data/saves/json_save_system.h"
 #include "game/scenes/game.h"
 
 namespace Orvandel {
 
 struct LaunchOptions {
-    Engine::ApplicationOptions application;
+    Engine::ApplicationOptions application{.saveNames = JsonSaveSystem::SaveFileNames()};
     GameOptions game;
 
     // Only for a scripted run.

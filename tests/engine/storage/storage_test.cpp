@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -16,9 +21,30 @@ namespace {
 
 struct Storage : testing::Test {
     Testing::TempFolder folder;
-    Files files{folder.Path()};
+    std::optional<Files> opened{std::in_place, folder.Path()};
+    Files& files = *opened;
     Log::Recorder log;
+
+    // As the next start of the game would, once this one has let go of the folder.
+    Files& Restart() {
+        opened.reset();
+        return opened.emplace(folder.Path());
+    }
 };
+
+// Every name in the folder, with what stands there.
+std::map<std::string, std::string> Describe(const Testing::TempFolder& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_symlink()) {
+            found[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else {
+            found[name] = entry.is_regular_file() ? folder.Read(name) : "not a file";
+        }
+    }
+    return found;
+}
 
 TEST_F(Storage, WritesIntoAFolderThatDoesNotExistYetWhenItCommits) {
     Files nested(folder.PathOf("a/b"));
@@ -74,7 +100,7 @@ TEST_F(Storage, ACommitOfSeveralFilesIsWholeEvenWhenItStopsHalfWay) {
 
     // The next start finds the record and makes the rest of the commit before anything is read.
     folder.Remove("b.tmp");
-    Files restarted(folder.Path());
+    Restart();
     EXPECT_EQ(folder.Read("a"), "a2");
     EXPECT_EQ(folder.Read("b"), "b2");
     EXPECT_EQ(folder.Read("c"), "c2");
@@ -86,7 +112,7 @@ TEST_F(Storage, ARecordThatCannotBeFinishedYetIsWhatTheGameReads) {
     files.Write("b", "b2");
     folder.Block("b.tmp");
     files.Commit();
-    Files restarted(folder.Path());
+    Files& restarted = Restart();
     EXPECT_EQ(restarted.Read("b").text, "b2");
 
     folder.Remove("b.tmp");
@@ -100,7 +126,7 @@ TEST_F(Storage, ADamagedRecordIsDroppedAndTheFilesStayAsTheyWere) {
     for (const std::string record :
          {"commit 1\na\n99\nshort\nend\n", "commit 1\na\n2\na2\n", "junk", "commit 1\n../a\n2\na2\nend\n"}) {
         folder.Write("Saves.commit", record);
-        Files restarted(folder.Path());
+        Restart();
         EXPECT_EQ(folder.Read("a"), "a1");
         EXPECT_FALSE(folder.Has("Saves.commit"));
     }
@@ -109,11 +135,135 @@ TEST_F(Storage, ADamagedRecordIsDroppedAndTheFilesStayAsTheyWere) {
 
 TEST_F(Storage, ARecordThatCannotBeReadIsLeftForALaterStart) {
     folder.Write("a", "a1");
-    folder.Block("Saves.commit");
-    const Files restarted(folder.Path());
-    EXPECT_EQ(folder.Read("a"), "a1");
-    EXPECT_TRUE(folder.Has("Saves.commit"));
-    EXPECT_EQ(log.Count(Log::Level::Error), 1);
+    files.Write("a", "a2");
+    files.Write("b", "b2");
+    folder.Block("b.tmp");
+    files.Commit();
+    const std::string record = folder.Read("Saves.commit");
+    ASSERT_NE(record, "");
+    opened.reset();
+    chmod(folder.PathOf("Saves.commit").c_str(), 0);
+    if (!access(folder.PathOf("Saves.commit").c_str(), R_OK)) {
+        // Permissions bind nobody here; a name that cannot be read as a file stands in.
+        std::filesystem::rename(folder.PathOf("Saves.commit"), folder.PathOf("kept"));
+        std::filesystem::create_symlink(folder.PathOf("Saves.commit"), folder.PathOf("Saves.commit"));
+    }
+    const auto before = Describe(folder);
+
+    EXPECT_THROW(opened.emplace(folder.Path()), FolderRefused);
+    EXPECT_EQ(Describe(folder), before) << "nothing is written over it, nor over the files it would finish";
+
+    std::filesystem::remove(folder.PathOf("Saves.commit"));
+    if (folder.Has("kept")) std::filesystem::rename(folder.PathOf("kept"), folder.PathOf("Saves.commit"));
+    chmod(folder.PathOf("Saves.commit").c_str(), 0644);
+    folder.Remove("b.tmp");
+    Restart();
+    EXPECT_EQ(folder.Read("b"), "b2") << "the later start finishes it";
+    EXPECT_FALSE(folder.Has("Saves.commit"));
+}
+
+TEST_F(Storage, OneCopyOfTheGameHoldsAFolderUntilItEnds) {
+    files.Write("save", "mine");
+    const auto before = Describe(folder);
+    try {
+        const Files second(folder.Path(), {"save"});
+        ADD_FAILURE() << "a second copy took the folder";
+    } catch (const FolderRefused& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find("уже запущена"), std::string::npos) << refusal.what();
+        EXPECT_NE(std::string(refusal.what()).find(folder.Path()), std::string::npos) << refusal.what();
+    }
+    EXPECT_EQ(Describe(folder), before);
+    EXPECT_NO_THROW(Files(folder.PathOf("other"))) << "another folder is free";
+
+    // The system lets go of a folder whose game is killed.
+    opened.reset();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const Files held(folder.Path());
+        const char mark = 1;
+        if (write(ready[1], &mark, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char mark = 0;
+    ASSERT_EQ(read(ready[0], &mark, 1), 1);
+    EXPECT_THROW(opened.emplace(folder.Path()), FolderRefused) << "held by another process";
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_NO_THROW(opened.emplace(folder.Path()));
+}
+
+TEST_F(Storage, WhatCannotBeReadAtASaveNameStopsTheStartAndChangesNothing) {
+    opened.reset();
+    folder.Remove(std::string(Files::LOCK));
+    folder.Write("GameData.json", R"({"BalanceSilver": 500})");
+    const auto fresh = Describe(folder);
+    const std::vector<std::string> saves = {"GameData.json", "Preferences.json"};
+    using Make = void (*)(const std::string& path);
+    const std::pair<const char*, Make> troubles[] = {
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
+        {"endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"loop of links", [](const std::string& path) { std::filesystem::create_symlink(path, path); }},
+    };
+    for (const std::string name : {"GameData.json", "Preferences.json", "Saves.commit"}) {
+        for (const auto& [trouble, make] : troubles) {
+            SCOPED_TRACE(name + ": " + trouble);
+            const std::string path = folder.PathOf(name);
+            std::filesystem::rename(folder.PathOf("GameData.json"), folder.PathOf("kept"));
+            folder.Write(name == "GameData.json" ? "elsewhere" : "GameData.json", R"({"BalanceSilver": 500})");
+            make(path);
+            const auto before = Describe(folder);
+            try {
+                const Files refused(folder.Path(), saves);
+                ADD_FAILURE() << "the game started";
+            } catch (const FolderRefused& refusal) {
+                EXPECT_NE(std::string(refusal.what()).find(path), std::string::npos) << refusal.what();
+            }
+            EXPECT_EQ(Describe(folder), before);
+            std::filesystem::remove_all(path);
+            folder.Remove("elsewhere");
+            folder.Remove("GameData.json");
+            std::filesystem::rename(folder.PathOf("kept"), folder.PathOf("GameData.json"));
+            EXPECT_EQ(Describe(folder), fresh) << "the game had made no lock of its own";
+        }
+    }
+
+    // What is merely missing is no trouble, even where a link leads nowhere.
+    std::filesystem::create_symlink(folder.PathOf("nowhere"), folder.PathOf("Preferences.json"));
+    Files started(folder.Path(), saves);
+    EXPECT_EQ(started.Read("Preferences.json").status, FileStatus::Missing);
+    EXPECT_EQ(started.Read("GameData.json").text, R"({"BalanceSilver": 500})");
+}
+
+TEST_F(Storage, DuringPlayAPipeOrADeviceReadsAsUnreadableAtOnce) {
+    mkfifo(folder.PathOf("pipe").c_str(), 0644);
+    std::filesystem::create_symlink("/dev/zero", folder.PathOf("zero"));
+    for (const char* name : {"pipe", "zero"}) {
+        EXPECT_EQ(files.Read(name).status, FileStatus::Unreadable) << name;
+        EXPECT_FALSE(files.Write(name, "x")) << name;
+    }
+}
+
+TEST_F(Storage, AFileLargerThanAnySaveIsKeptAsideUnreadAndCountsAsMissing) {
+    folder.Write("save", "");
+    ASSERT_EQ(truncate(folder.PathOf("save").c_str(), static_cast<off_t>(Files::MAX_FILE_BYTES) + 1), 0);
+    folder.Write("small", std::string(1000, ' ') + R"({"n": 1})");
+    EXPECT_EQ(ReadJsonFile(files, "small", [](const Json& root) { root["n"].AsInt(); }), FileStatus::Read);
+
+    bool wasRead = false;
+    EXPECT_EQ(ReadJsonFile(files, "save", [&](const Json&) { wasRead = true; }), FileStatus::Missing);
+    EXPECT_FALSE(wasRead);
+    EXPECT_FALSE(folder.Has("save"));
+    EXPECT_EQ(std::filesystem::file_size(folder.PathOf("save.corrupt")), Files::MAX_FILE_BYTES + 1);
+    EXPECT_EQ(log.Count("larger than any save"), 1);
+    EXPECT_TRUE(files.Write("save", "{}"));
+    EXPECT_TRUE(files.Commit());
+    EXPECT_EQ(folder.Read("save"), "{}");
 }
 
 TEST_F(Storage, TemporaryAndAsideFilesNeverFollowALink) {

@@ -2,13 +2,26 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/json_file.h"
+#include "game/data/battle_pass/battle_pass_manager.h"
 #include "game/data/inventory/inventory_manager.h"
+#include "game/data/missions/task_manager.h"
+#include "game/data/profile/profile_system.h"
+#include "game/data/statistics/statistic_save.h"
 #include "game/data/wallet/balance_manager.h"
 #include "game/data/wallet/lvl_manager.h"
 
 namespace Orvandel::JsonSaveSystem {
 
 using Engine::Json;
+
+std::vector<std::string> SaveFileNames() {
+    return {GAME_DATA_FILE,
+            INVENTORY_FILE,
+            ProfileSystem::FILE_NAME,
+            StatisticSave::FILE_NAME,
+            BattlePassManager::FILE_NAME,
+            TaskManager::FILE_NAME};
+}
 
 void SaveInventory(Engine::Files& files, const InventoryManager& inventory, std::string_view sender) {
     Json ids = Json::Array();

@@ -36,6 +36,9 @@ namespace JsonSaveSystem {
 inline constexpr const char* GAME_DATA_FILE = "/GameData.json";
 inline constexpr const char* INVENTORY_FILE = "/InventoryData.json";
 
+// Every save of the player's, which must all be readable before the game plays on them.
+std::vector<std::string> SaveFileNames();
+
 // `sender` names who asked, for the log.
 void SaveInventory(Engine::Files& files, const InventoryManager& inventory, std::string_view sender);
 bool SaveGameData(Engine::Files& files, const BalanceManager& balance, const LvlManager& level, bool isFirstStart);
