@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
@@ -17,8 +19,10 @@ int main(int argc, char** argv) {
         application.Run();
         return EXIT_SUCCESS;
     } catch (const Engine::FolderRefused& refusal) {
+        std::string line = refusal.what();
+        std::ranges::replace(line, '\n', ' ');
+        Engine::Log::Error("Orvandel cannot run. {}", line);
         // Started from a menu, the player sees no terminal.
-        Engine::Log::Error("Orvandel cannot run. {}", refusal.what());
         Engine::ShowErrorDialog("Orvandel", refusal.what());
         return EXIT_FAILURE;
     } catch (const std::exception& failure) {

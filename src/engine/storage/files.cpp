@@ -193,7 +193,7 @@ std::string AsidePathFor(const std::string& path, const std::string* text) {
 
 FolderRefused UnreadableSave(const std::string& path, std::string_view problem) {
     return FolderRefused(
-        fmt::format("Сохранение {} не прочитать: {}. Игра не запущена, чтобы не потерять прогресс: "
+        fmt::format("Сохранение не прочитать:\n{}\n({}).\nИгра не запущена, чтобы не потерять прогресс:\n"
                     "уберите или исправьте этот файл и запустите игру снова.",
                     path, problem));
 }
@@ -258,19 +258,19 @@ void Files::TakeFolder() {
         }
     }
     if (lock < 0 && errno == ENOTDIR) {
-        throw FolderRefused(fmt::format("Папка сохранений {} — это файл, а не папка.", _folder));
+        throw FolderRefused(fmt::format("Папка сохранений\n{}\n— это файл, а не папка.", _folder));
     }
-    if (lock < 0) throw FolderRefused(fmt::format("Папку сохранений не занять: {} — {}.", path, ReasonOf(errno)));
+    if (lock < 0) throw FolderRefused(fmt::format("Папку сохранений не занять:\n{}\n({}).", path, ReasonOf(errno)));
     if (const auto kind = isFile ? KindOf(lock) : std::nullopt) {
         close(lock);
-        throw FolderRefused(fmt::format("Папку сохранений не занять: {} — {}.", path, *kind));
+        throw FolderRefused(fmt::format("Папку сохранений не занять:\n{}\n({}).", path, *kind));
     }
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         close(lock);
         if (error == EWOULDBLOCK) {
             throw FolderRefused(
-                fmt::format("Игра уже запущена с папкой сохранений {}. Закройте ту игру, прежде чем "
+                fmt::format("Игра уже запущена с папкой сохранений\n{}.\nЗакройте ту игру, прежде чем "
                             "запускать её снова, или укажите другую папку.",
                             _folder));
         }
