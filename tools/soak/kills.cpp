@@ -8,8 +8,10 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
+#include "engine/storage/files.h"
 #include "game/data/game_content.h"
 #include "soak/errands.h"
 #include "soak/player_state.h"
@@ -248,8 +250,47 @@ std::string LoadAfterKill(const LaunchOptions& launch, const Testing::TempFolder
     return DescribePlayer(game);
 }
 
-// Returns the step that the kill interrupted, or STEP_COUNT.
-int KillOnce(const Options& options, const Reference& reference, const std::string& promoUrl) {
+// How many changes to the folder the start makes in finishing the commit that a kill left, tried on a copy.
+int ChangesOfFinishing(const Testing::TempFolder& folder) {
+    const Testing::TempFolder copy;
+    std::filesystem::copy(folder.Path(), copy.Path(), std::filesystem::copy_options::overwrite_existing);
+    WatchFolder(copy.Path(), 0);
+    { const Files finishing(copy.Path()); }
+    const int changes = changesSeen;
+    StopWatching();
+    return changes;
+}
+
+// The start that finishes a commit is killed in its turn, straight after one of its changes to the folder.
+void KillTheStart(const LaunchOptions& launch, const Testing::TempFolder& folder, Random& random) {
+    const int changes = ChangesOfFinishing(folder);
+    if (changes == 0) throw PlayFailure("the start makes no change to finish the commit");
+    const int atChange = random.Range(1, changes + 1);
+    std::fflush(nullptr);
+    const pid_t starter = fork();
+    if (starter == 0) {
+        WatchFolder(launch.application.dataFolder, atChange);
+        try {
+            const Files finishing(launch.application.dataFolder, launch.application.saveNames);
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "{}\n", failure.what());
+        }
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    if (starter < 0 || waitpid(starter, &status, 0) != starter || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        throw PlayFailure(fmt::format("the start that finishes a commit of {} changes was not killed at change {}",
+                                      changes, atChange));
+    }
+}
+
+struct Kill {
+    // The step that the kill interrupted, or STEP_COUNT.
+    int step = 0;
+    bool isStartKilled = false;
+};
+
+Kill KillOnce(const Options& options, const Reference& reference, const std::string& promoUrl) {
     const Testing::TempFolder folder;
     WriteSaves(folder, Fortune::MidSeason);
     const LaunchOptions launch = GameFor(options, folder, promoUrl);
@@ -269,6 +310,8 @@ int KillOnce(const Options& options, const Reference& reference, const std::stri
     munmap(shared, sizeof(Progress));
     if (!isKilled) throw PlayFailure("the game ended before it was killed");
     if (begun < 0) throw PlayFailure("the game was killed before its first step");
+    const bool isStartKilled = folder.Has(std::string(Files::COMMIT_RECORD));
+    if (isStartKilled) KillTheStart(launch, folder, random);
 
     const std::string loaded = LoadAfterKill(launch, folder);
     const int step = std::min(begun, STEP_COUNT - 1);
@@ -276,9 +319,11 @@ int KillOnce(const Options& options, const Reference& reference, const std::stri
         ExpectOneOf(loaded, reference.states[step], reference.states[step + 1]);
     } catch (const PlayFailure& failure) {
         const char* moment = isTimed ? "at a moment" : "after a change to the folder";
-        throw PlayFailure(fmt::format("killed {} while it would {}: {}", moment, STEPS[step].name, failure.what()));
+        throw PlayFailure(fmt::format("killed {} while it would {}{}: {}", moment, STEPS[step].name,
+                                      isStartKilled ? ", and again while the next start finished the commit" : "",
+                                      failure.what()));
     }
-    return begun;
+    return {begun, isStartKilled};
 }
 
 }
@@ -288,6 +333,7 @@ void CheckKills(const Options& options) {
     const std::string promoUrl = promoServer.Url("/redeem");
     std::map<std::uint64_t, Reference> references;
     std::vector<int> kills(STEP_COUNT + 1);
+    int startKills = 0;
     for (Options one = options; one.seed < options.seed + options.count; ++one.seed) {
         try {
             const std::uint64_t game = (one.seed - 1) / KILLS_A_GAME;
@@ -296,12 +342,16 @@ void CheckKills(const Options& options) {
                 WriteSaves(folder, Fortune::MidSeason);
                 references[game] = PlayUnkilled(GameFor(one, folder, promoUrl));
             }
-            ++kills[KillOnce(one, references[game], promoUrl)];
+            const Kill kill = KillOnce(one, references[game], promoUrl);
+            ++kills[kill.step];
+            startKills += kill.isStartKilled ? 1 : 0;
         } catch (const PlayFailure& failure) {
             throw PlayFailure(fmt::format("the kill with --seed {}: {}", one.seed, failure.what()));
         }
     }
-    fmt::print("{} kills: every file loads and holds the state from before the step or after it\n", options.count);
+    fmt::print("{} kills: every file loads and holds the state from before the step or after it\n",
+               options.count + startKills);
+    fmt::print("{} starts finishing a commit\n", startKills);
     for (int step = 0; step <= STEP_COUNT; ++step) {
         fmt::print("{} {}\n", kills[step], step < STEP_COUNT ? STEPS[step].name : "rest after its last step");
     }

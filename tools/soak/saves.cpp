@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/assets.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "game/data/game_content.h"
 
@@ -118,7 +119,7 @@ std::map<std::string, std::string> ReadFolder(const Testing::TempFolder& folder)
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         const std::string name = entry.path().filename();
-        files[name] = folder.Read(name);
+        if (name != Engine::Files::LOCK) files[name] = folder.Read(name);
     }
     return files;
 }

@@ -18,7 +18,7 @@ void WriteSaves(const Testing::TempFolder& folder, Fortune fortune);
 // An inventory of that many things, of every kind in turn.
 void WriteHoard(const Testing::TempFolder& folder, int count);
 
-// The text of every file, by name.
+// The text of every file, by name, but for the lock, which holds nothing of the player's.
 std::map<std::string, std::string> ReadFolder(const Testing::TempFolder& folder);
 
 }
