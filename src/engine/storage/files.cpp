@@ -85,9 +85,9 @@ Reading ReadWhole(const std::string& path, size_t limit = Files::MAX_FILE_BYTES)
         return {{FileStatus::Unreadable, {}}, ReasonOf(errno)};
     }
     if (auto kind = KindOf(file.Value())) return {{FileStatus::Unreadable, {}}, std::move(*kind)};
-    const Reading tooLarge{{FileStatus::Damaged, {}}, "он больше, чем может быть сохранение"};
+    const auto tooLarge = [] { return Reading{{FileStatus::Damaged, {}}, "он больше, чем может быть сохранение"}; };
     if (struct stat status{}; fstat(file.Value(), &status) == 0 && static_cast<size_t>(status.st_size) > limit) {
-        return tooLarge;
+        return tooLarge();
     }
 
     Reading reading{{FileStatus::Read, {}}, {}};
@@ -96,7 +96,7 @@ Reading ReadWhole(const std::string& path, size_t limit = Files::MAX_FILE_BYTES)
     while (const ssize_t count = read(file.Value(), chunk, sizeof chunk)) {
         if (count > 0) {
             text.append(chunk, static_cast<size_t>(count));
-            if (text.size() > limit) return tooLarge;
+            if (text.size() > limit) return tooLarge();
         } else if (errno != EINTR) {
             return {{FileStatus::Unreadable, {}}, ReasonOf(errno)};
         }
