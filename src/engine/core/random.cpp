@@ -25,4 +25,9 @@ float Random::Range(float min, float max) {
     return min + (max - min) * Value();
 }
 
+Random Random::Split() {
+    const std::uint64_t high = NextBits();
+    return Random(high << 32 | NextBits());
+}
+
 }

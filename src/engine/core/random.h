@@ -16,6 +16,9 @@ public:
     int Range(int min, int max);
     float Range(float min, float max);
 
+    // A stream of its own, seeded from this one, so that what draws from this one later cannot change it.
+    Random Split();
+
 private:
     std::uint32_t NextBits();
 

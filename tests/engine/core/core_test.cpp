@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/curve.h"
@@ -83,6 +84,29 @@ TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {
     EXPECT_FLOAT_EQ(curve.Evaluate(0.1f), 1);
     EXPECT_FLOAT_EQ(curve.Evaluate(5), 0.2f);
     for (int step = 0; step <= 100; ++step) EXPECT_LE(curve.Evaluate(static_cast<float>(step) / 100), 1.00001f);
+}
+
+TEST(Curve, IntegratesExactlyOverAnySpanAlsoBeyondItsKeys) {
+    const Curve curves[] = {
+        Curve({{0, 0}, {0.1f, 1}, {0.8f, 1}, {1, 0.2f}}),
+        Curve({{0, 0}, {0.06f, 1}, {0.16f, 0.95f}, {0.4f, 0.36f}, {0.6f, 0.12f}, {0.78f, 0.03f}, {0.91f, 0}, {1, 0}}),
+        Curve({{0.2f, 2}, {0.5f, -1}}),
+        Curve({{0.3f, 4}}),
+        Curve(),
+    };
+    const struct { double from, to; } spans[] = {{0, 1}, {-0.5, 1.5}, {0.13, 0.57}, {0.95, 0.3}, {0.4, 0.4}};
+    constexpr int STEPS = 20000;
+    for (std::size_t index = 0; index < std::size(curves); ++index) {
+        for (const auto [from, to] : spans) {
+            SCOPED_TRACE(fmt::format("curve {} from {} to {}", index, from, to));
+            double sum = 0;
+            for (int step = 0; step < STEPS; ++step) {
+                const double time = from + (to - from) * (step + 0.5) / STEPS;
+                sum += curves[index].Evaluate(static_cast<float>(time)) * (to - from) / STEPS;
+            }
+            EXPECT_NEAR(curves[index].Integral(from, to), sum, 1e-5);
+        }
+    }
 }
 
 }

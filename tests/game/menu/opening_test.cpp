@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numeric>
+#include <optional>
 
 #include "engine/storage/files.h"
 #include "game/data/missions/task_manager.h"
@@ -152,6 +154,52 @@ TEST(Opening, QuittingDuringTheSpinStillPaysThePrize) {
     game.AwaitMenu();
     ASSERT_EQ(game.Items().size(), 1u);
     EXPECT_EQ(game.Items()[0]->info().idCase(), Ids::GARDEN_BOX);
+}
+
+// A player who quits while the strip creeps must not be able to wait for a rare cell: the prize is the cell on which
+// the strip would have stopped, whenever the game ends, however the frames of the spin fell and whatever else drew
+// from the random source meanwhile.
+TEST(Opening, QuittingAtAnyMomentOfASpinPaysWhereTheStripWouldHaveStopped) {
+    constexpr double UNEVEN = 0;  // frames of all lengths, up to one that the clock cuts short
+    constexpr double FRAMES[] = {0.004, 0.031, 1.0 / 60, 0.09, 0.011, 0.5};
+    const struct {
+        double frameSeconds;
+        std::optional<double> quitAfter;  // seconds from the press; none lets the strip stop
+        bool isRandomShared = false;      // something else draws from the random source each frame
+    } cases[] = {{1.0 / 60, {}},  {1.0 / 144, {}},   {UNEVEN, {}},          {1.0 / 60, {}, true}, {1.0 / 60, 0},
+                 {1.0 / 30, 0.8}, {UNEVEN, 2.5},     {1.0 / 30, 1.5, true}, {1.0 / 144, 4.7},     {1.0 / 60, 5.6},
+                 {UNEVEN, 6.1},   {1.0 / 144, 6.45}, {1.0 / 60, 6.47, true}};
+    std::optional<int> stoppedOn;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format(
+            "{}, {}{}", c.frameSeconds == UNEVEN ? "uneven frames" : fmt::format("frames of {} s", c.frameSeconds),
+            c.quitAfter ? fmt::format("quit after {} s", *c.quitAfter) : "no quit",
+            c.isRandomShared ? ", random source shared" : ""));
+        MenuGame game({.items = {Ids::TRATTORIA_CASE}});
+        game.GetWorld().GetRandom() = Engine::Random(2);
+        game.Play({"#InventoryTab", "#InventoryCell", "Открыть"});
+        game.Click("#OpenButton");
+        double played = 0;
+        for (std::size_t frame = 0; c.quitAfter ? played < *c.quitAfter : game.Items().empty(); ++frame) {
+            const double seconds = c.frameSeconds == UNEVEN ? FRAMES[frame % std::size(FRAMES)] : c.frameSeconds;
+            if (c.isRandomShared) game.GetWorld().GetRandom().Value();
+            game.GetWorld().Step(seconds);
+            played += seconds;
+            ASSERT_LT(played, 10);
+        }
+        if (c.quitAfter) {
+            EXPECT_TRUE(game.Items().empty());
+            game.Restart();
+            game.AwaitMenu();
+        }
+
+        ASSERT_EQ(game.Items().size(), 1u);
+        const int prize = game.Items()[0]->info().id();
+        if (!stoppedOn) stoppedOn = prize;
+        EXPECT_EQ(prize, stoppedOn);
+        const CaseDropCounts drops = game.Get<StatisticManager>().GetAmountItemsCase();
+        EXPECT_EQ(std::accumulate(drops.begin(), drops.end(), 0), 1);
+    }
 }
 
 TEST(Opening, TheSellShortcutNeverOffersTheLastItemOrOneThatIsGone) {

@@ -52,14 +52,21 @@ const ItemInfo& GetRandomItemByRarity(std::span<const ItemInfo* const> contents,
     return *contents[static_cast<size_t>(random.Range(0, static_cast<int>(contents.size())))];
 }
 
+double TravelAfter(const RouletteSettings& settings, float seconds) {
+    const double share = std::min(seconds / settings.spinDuration, 1.0f);
+    return double{settings.initialSpeed} * settings.spinDuration * settings.speedCurve.Integral(0, share);
+}
+
 void RouletteCase::PrepareSpin(std::span<const ItemInfo* const> items,
                                std::span<const RarityProbability> probabilities) {
     if (items.empty() || _isSpinning) return;
     _currentItemInfos = items;
     _rarityProbabilities = probabilities;
     _isSpinning = true;
+    _spinTime = 0;
+    _random = GetRandom().Split();
     CreateItemsPanel();
-    StartRoutine(Spin());
+    StartRoutine(Spin(++_spin));
 }
 
 void RouletteCase::CreateItemsPanel() {
@@ -79,29 +86,35 @@ void RouletteCase::CreateItemsPanel() {
 }
 
 void RouletteCase::Redraw(UI_InventoryItem& cell) {
-    cell.Refresh(std::make_shared<Item>(GetRandomItemByRarity(_currentItemInfos, _rarityProbabilities, GetRandom())));
+    cell.Refresh(std::make_shared<Item>(GetRandomItemByRarity(_currentItemInfos, _rarityProbabilities, _random)));
 }
 
-Routine RouletteCase::Spin() {
+Routine RouletteCase::Spin(int spin) {
     const RouletteSettings& settings = _catalog->roulette;
-    for (float spinTime = 0; spinTime < settings.spinDuration;) {
+    // A spin cut short has paid already, and a later one steps itself.
+    while (_isSpinning && spin == _spin) {
+        if (_spinTime >= settings.spinDuration) {
+            DetermineOutcome();
+            co_return;
+        }
         const float seconds = GetClock().DeltaTime();
-        spinTime += seconds;
-        MoveLeft(settings.initialSpeed * settings.speedCurve.Evaluate(spinTime / settings.spinDuration) * seconds);
+        _spinTime += seconds;
+        MoveTo(TravelAfter(settings, _spinTime));
         FollowMarker(seconds);
         co_await NextFrame{};
     }
-    DetermineOutcome();
 }
 
-void RouletteCase::MoveLeft(float distance) {
-    const float panelX = _itemsPanel->anchoredPosition.x -= distance;
-    for (UI_InventoryItem* cell : _cells) {
-        float& center = cell->GetRect().anchoredPosition.x;
-        while (center + panelX < -ITEM_WIDTH / 2) {
-            center += PITCH * CELL_COUNT;
-            Redraw(*cell);
-        }
+// Cells wrap in the order in which they leave, leftmost first, so that one long move draws what many short ones would.
+void RouletteCase::MoveTo(double travel) {
+    const float panelX = _itemsPanel->anchoredPosition.x = static_cast<float>(REST_X - travel);
+    const auto left = [](const UI_InventoryItem* cell) { return cell->GetRect().anchoredPosition.x; };
+    for (;;) {
+        UI_InventoryItem& leftmost = **std::ranges::min_element(_cells, {}, left);
+        float& center = leftmost.GetRect().anchoredPosition.x;
+        if (center + panelX >= -ITEM_WIDTH / 2) return;
+        center += PITCH * CELL_COUNT;
+        Redraw(leftmost);
     }
 }
 
@@ -139,8 +152,11 @@ void RouletteCase::CreatePreItemCell() {
     _placeholders->SetActive(true);
 }
 
+// The rest of the curve at once: the cells that would have entered are drawn as they would have been.
 void RouletteCase::CutShort() {
-    if (_isSpinning) DetermineOutcome();
+    if (!_isSpinning) return;
+    MoveTo(TravelAfter(_catalog->roulette, _catalog->roulette.spinDuration));
+    DetermineOutcome();
 }
 
 RouletteCase& RouletteCase::Build(Widget parent) {

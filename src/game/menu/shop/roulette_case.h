@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/random.h"
 #include "game/menu/inventory/inventory_item.h"
 
 namespace Orvandel {
@@ -12,6 +13,10 @@ class DetectionItem;
 // when there is none the draw is uniform.
 const ItemInfo& GetRandomItemByRarity(std::span<const ItemInfo* const> contents,
                                       std::span<const RarityProbability> rarityProbabilities, Engine::Random& random);
+
+// How far a strip has gone, in canvas units, `seconds` into its spin. It depends on the time alone, so that the strip
+// stops in one place however the frames fall.
+double TravelAfter(const RouletteSettings& settings, float seconds);
 
 // The strip that decides a prize: whichever cell stops under the marker wins.
 class RouletteCase final : public Engine::Component {
@@ -34,7 +39,8 @@ public:
     void StartSpin(const IBoxInfo& boxInfo) { PrepareSpin(boxInfo.itemInfos(), _catalog->boxRarityProbabilities); }
     bool IsSpinning() const { return _isSpinning; }
 
-    // A spin that is cut short, as by quitting the game, still pays: its container is already spent.
+    // A spin that is cut short, as by quitting the game, still pays: its container is already spent. It pays the cell
+    // on which the strip would have stopped, so that quitting cannot pick the prize.
     void CutShort();
     void OnDisable() override { CutShort(); }
 
@@ -43,8 +49,8 @@ private:
     void CreateItemsPanel();
     void CreatePreItemCell();
     void Redraw(UI_InventoryItem& cell);
-    Engine::Routine Spin();
-    void MoveLeft(float distance);
+    Engine::Routine Spin(int spin);
+    void MoveTo(double travel);
     void FollowMarker(float seconds);
     UI_InventoryItem& CellUnderMarker() const;
     void DetermineOutcome();
@@ -57,6 +63,10 @@ private:
 
     std::span<const ItemInfo* const> _currentItemInfos;
     std::span<const RarityProbability> _rarityProbabilities;
+    // The spin's own, so that nothing else that draws in the meantime can change the cells that enter.
+    Engine::Random _random;
+    float _spinTime = 0;
+    int _spin = 0;
     bool _isSpinning = false;
 };
 
