@@ -95,12 +95,12 @@ TEST_F(Saves, AnInventoryThatLoadsOnlyInPartIsCopiedAsideBeforeItIsRewritten) {
         const char* logged;
         std::vector<int> ids;
     } cases[] = {
-        {R"({"itemIds": ["2", "99"], "isItemNew": [true, true]})", "Unknown item ID in save file: 99", {30, 2}},
-        {R"({"itemIds": ["3x", "2"], "isItemNew": [true, true]})", "Unknown item ID in save file: 3x", {30, 2}},
+        {R"({"itemIds": ["2", "99"], "isItemNew": [true, true]})", "Unknown item ID in save file: 99", {2}},
+        {R"({"itemIds": ["3x", "2"], "isItemNew": [true, true]})", "Unknown item ID in save file: 3x", {2}},
         {R"({"itemIds": ["4294967298"], "isItemNew": [true]})", "Unknown item ID in save file: 4294967298", {30}},
-        {R"({"itemIds": ["2", "3"], "isItemNew": [false]})", "Data mismatch", {30, 3, 2}},
-        {R"({"itemIds": ["2"]})", "Data mismatch", {30, 2}},
-        {R"({"itemIds": ["2"], "isItemNew": "false"})", "isItemNew", {30, 2}},
+        {R"({"itemIds": ["2", "3"], "isItemNew": [false]})", "Data mismatch", {3, 2}},
+        {R"({"itemIds": ["2"]})", "Data mismatch", {2}},
+        {R"({"itemIds": ["2"], "isItemNew": "false"})", "isItemNew", {2}},
         {R"({"itemIds": ["2", )", "is damaged", {30}},
     };
     for (const auto& c : cases) {
@@ -115,7 +115,8 @@ TEST_F(Saves, AnInventoryThatLoadsOnlyInPartIsCopiedAsideBeforeItIsRewritten) {
         EXPECT_EQ(OwnedIds(), c.ids);
         EXPECT_TRUE(log.Contains(c.logged));
         EXPECT_EQ(OnDisk("InventoryData.json.corrupt"), c.text);
-        EXPECT_THAT(OnDisk("InventoryData.json"), HasSubstr("\"30\""));
+        Own(common);
+        EXPECT_THAT(OnDisk("InventoryData.json"), HasSubstr("\"1\""));
     }
 }
 
@@ -174,6 +175,41 @@ TEST_F(Saves, DamagedGameDataWithNothingOwnedIsAFirstRun) {
     EXPECT_THAT(OnDisk("GameData.json"), HasSubstr(R"("isFirstStart": false)"));
     balance.TryAddGold(this, 12);
     EXPECT_THAT(OnDisk("GameData.json"), HasSubstr(R"("BalanceGold": 12)"));
+}
+
+TEST_F(Saves, OnlyAPlayerWhoOwnsNothingIsGivenTheStarterBox) {
+    const struct {
+        const char* gameData;  // null: no file
+        bool ownsItems, getsBox;
+    } cases[] = {
+        {nullptr, false, true},
+        {nullptr, true, false},
+        {R"({"BalanceGold": 7})", false, true},
+        {R"({"BalanceGold": 7})", true, false},
+        {R"({"BalanceGold": 7, "isFirstStart": null})", false, true},
+        {R"({"BalanceGold": 7, "isFirstStart": null})", true, false},
+        {R"({"BalanceGold": 7, "isFirstStart": true})", false, true},
+        {R"({"BalanceGold": 7, "isFirstStart": true})", true, false},
+        {R"({"BalanceGold": 7, "isFirstStart": false})", false, false},
+        {R"({"BalanceGold": 7, "isFirstStart": false})", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} with{} items", c.gameData ? c.gameData : "no game data", c.ownsItems ? "" : "out"));
+        subscriptions.Clear();
+        inventory.Reset();
+        balance.Reset();
+        folder.Remove("GameData.json");
+        if (c.gameData) folder.Write("GameData.json", c.gameData);
+        folder.Write("InventoryData.json", c.ownsItems ? R"({"itemIds": ["2"], "isItemNew": [false]})" : "{}");
+        Start();
+        std::vector<int> owned;
+        if (c.getsBox) owned.push_back(30);
+        if (c.ownsItems) owned.push_back(2);
+        EXPECT_EQ(OwnedIds(), owned);
+        EXPECT_EQ(balance.GetGold(), c.gameData ? 7 : 0);
+        EXPECT_THAT(OnDisk("GameData.json"), HasSubstr(R"("isFirstStart": false)"));
+    }
 }
 
 TEST_F(Saves, AnInventoryKeepsEveryEntryThatCanBeRead) {
