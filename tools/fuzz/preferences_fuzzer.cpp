@@ -46,7 +46,12 @@ void Read(const std::string& input) {
     const Testing::TempFolder folder;
     folder.Write(std::string(Preferences::FILE_NAME), input);
     Files files(folder.Path());
+    const Log::Recorder log;
     Preferences preferences(files);
+    if (log.Contains(" is read as ")) {
+        const std::string aside = std::string(Preferences::FILE_NAME) + ".corrupt";
+        Require(folder.Has(aside) && folder.Read(aside) == input, "a file that loses a value is kept first");
+    }
     ReadControls(preferences);
     ReadGraphics(preferences);
     const std::string lastSpin = preferences.GetString(WheelRules::LAST_FREE_SPIN_KEY);

@@ -36,6 +36,110 @@ std::optional<double> ParseNumber(std::string_view text) {
     return number;
 }
 
+constexpr std::string_view NULL_TOKEN = "null";
+constexpr std::string_view NUMBER_CHARACTERS = "0123456789+-.eE";
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// As JSON has it: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool IsJsonNumber(std::string_view text) {
+    size_t at = 0;
+    const auto digits = [&] {
+        const size_t first = at;
+        while (at < text.size() && IsDigit(text[at])) ++at;
+        return at > first;
+    };
+    const auto skip = [&](std::string_view characters) {
+        const bool isThere = at < text.size() && characters.find(text[at]) != std::string_view::npos;
+        if (isThere) ++at;
+        return isThere;
+    };
+    skip("-");
+    if (!skip("0") && !digits()) return false;
+    if (skip(".") && !digits()) return false;
+    if (skip("eE")) {
+        skip("+-");
+        if (!digits()) return false;
+    }
+    return at == text.size();
+}
+
+// The power of ten of a JSON number's first significant digit; far beyond the range of a double it saturates.
+long long LeadingPowerOfTen(std::string_view number) {
+    constexpr long long FAR_BEYOND = 1'000'000'000;
+    const size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    std::string_view exponent = number.substr(std::min(exponentAt + 1, number.size()));
+    const bool isNegative = exponent.starts_with('-');
+    if (!exponent.empty() && !IsDigit(exponent.front())) exponent.remove_prefix(1);
+    long long power = 0;
+    for (const char digit : exponent) power = std::min(power * 10 + (digit - '0'), FAR_BEYOND);
+    if (isNegative) power = -power;
+
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+    const auto first = static_cast<long long>(std::min(mantissa.find_first_of("123456789"), mantissa.size()));
+    return power + (first < point ? point - first - 1 : point - first);
+}
+
+// Too small a number is out of range as well, but the library reads it as zero.
+bool IsBeyondDouble(std::string_view number) {
+    double value = 0;
+    const char* end = number.data() + number.size();
+    const auto [parsedTo, error] = std::from_chars(number.data(), end, value);
+    return error == std::errc::result_out_of_range && parsedTo == end && IsJsonNumber(number) &&
+           LeadingPowerOfTen(number) > 0;
+}
+
+double LimitOf(std::string_view outOfRange) {
+    const double limit = std::numeric_limits<double>::max();
+    return outOfRange.starts_with('-') ? -limit : limit;
+}
+
+// `nullsBefore` counts the nulls of the text ahead of the number, by which its reading finds it again.
+struct MaskedNumber {
+    size_t nullsBefore = 0;
+    std::string text;
+};
+
+// Empty when the text holds no number beyond a double.
+struct MaskedText {
+    std::string text;
+    std::vector<MaskedNumber> numbers;
+};
+
+// The library refuses a number beyond a double, and with it the whole text. Each one is masked as a null of the same
+// width, which keeps the positions in the library's messages: such a number is never shorter than "1e309".
+MaskedText MaskOutOfRange(std::string_view text) {
+    MaskedText masked;
+    size_t nulls = 0;
+    for (size_t at = 0; at < text.size();) {
+        if (text[at] == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                if (text[at] == '\\') ++at;
+            }
+            ++at;
+        } else if (text.substr(at).starts_with(NULL_TOKEN)) {
+            ++nulls;
+            at += NULL_TOKEN.size();
+        } else if (text[at] == '-' || IsDigit(text[at])) {
+            const size_t end = std::min(text.find_first_not_of(NUMBER_CHARACTERS, at), text.size());
+            const std::string_view number = text.substr(at, end - at);
+            if (IsBeyondDouble(number)) {
+                if (masked.numbers.empty()) masked.text = text;
+                masked.numbers.push_back({nulls++, std::string(number)});
+                std::fill_n(masked.text.begin() + static_cast<std::ptrdiff_t>(at), number.size(), ' ');
+                masked.text.replace(at, NULL_TOKEN.size(), NULL_TOKEN);
+            }
+            at = end;
+        } else {
+            ++at;
+        }
+    }
+    return masked;
+}
+
 }
 
 struct JsonCodec {
@@ -57,6 +161,10 @@ struct JsonCodec {
         } else if (document.is_object()) {
             auto& members = json._value.emplace<Json::Members>();
             for (const auto& member : document.items()) members.push_back({member.key(), From(member.value())});
+        } else if (document.is_binary()) {
+            // Text never holds bytes: they are a number out of range that Parse has put back.
+            const auto& bytes = document.get_binary();
+            json._value = Json::OutOfRange{std::string(bytes.begin(), bytes.end())};
         }
         return json;
     }
@@ -65,6 +173,7 @@ struct JsonCodec {
 
     Document operator()(std::monostate) const { return nullptr; }
     Document operator()(const auto& scalar) const { return scalar; }
+    Document operator()(const Json::OutOfRange& number) const { return LimitOf(number.text); }
     Document operator()(const Json::Elements& elements) const {
         Document array = Document::array();
         for (const Json& element : elements) array.push_back(To(element));
@@ -103,13 +212,22 @@ Json Json::Object() {
 }
 
 Json Json::Parse(std::string_view text) {
-    // Values are copied and converted recursively, so unbounded nesting would overflow the stack.
-    const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
+    const MaskedText masked = MaskOutOfRange(text);
+    auto nextMasked = masked.numbers.begin();
+    size_t nulls = 0;
+    const auto read = [&](int depth, Document::parse_event_t event, Document& parsed) {
+        // Values are copied and converted recursively, so unbounded nesting would overflow the stack.
         if (depth > MAX_DEPTH) throw JsonError("nested too deeply");
+        if (event != Document::parse_event_t::value || !parsed.is_null()) return true;
+        if (nextMasked != masked.numbers.end() && nextMasked->nullsBefore == nulls) {
+            parsed = Document::binary({nextMasked->text.begin(), nextMasked->text.end()});
+            ++nextMasked;
+        }
+        ++nulls;
         return true;
     };
     try {
-        return JsonCodec::From(Document::parse(text, limitDepth));
+        return JsonCodec::From(Document::parse(masked.numbers.empty() ? text : masked.text, read));
     } catch (const Document::exception& error) {
         throw JsonError(error.what());
     }
@@ -120,6 +238,7 @@ std::string Json::Dump() const {
 }
 
 std::string Json::DumpLine() const {
+    if (const auto* number = std::get_if<OutOfRange>(&_value)) return number->text;
     return JsonCodec::To(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
@@ -155,11 +274,17 @@ const Json::Elements& Json::AsArray() const {
     return IsNull() ? none : Expect<Elements>(_value, "an array");
 }
 
+const Json::Members& Json::AsObject() const {
+    static const Members none;
+    return IsNull() ? none : Expect<Members>(_value, "an object");
+}
+
 bool Json::AsBool(bool fallback) const {
     return IsNull() ? fallback : Expect<bool>(_value, "true or false");
 }
 
 double Json::AsNumber() const {
+    if (const auto* number = std::get_if<OutOfRange>(&_value)) return LimitOf(number->text);
     return IsInteger() ? static_cast<double>(std::get<std::int64_t>(_value)) : Expect<double>(_value, "a number");
 }
 
@@ -182,6 +307,7 @@ std::optional<double> Json::ToNumber() const {
     if (const auto* integer = std::get_if<std::int64_t>(&_value)) return static_cast<double>(*integer);
     if (const auto* number = std::get_if<double>(&_value)) return *number;
     if (const auto* text = std::get_if<std::string>(&_value)) return ParseNumber(*text);
+    if (const auto* number = std::get_if<OutOfRange>(&_value)) return LimitOf(number->text);
     return std::nullopt;
 }
 
@@ -210,6 +336,7 @@ std::optional<std::string> Json::ToText() const {
         char digits[32];
         return std::string(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), *number).ptr);
     }
+    if (const auto* number = std::get_if<OutOfRange>(&_value)) return number->text;
     return std::nullopt;
 }
 

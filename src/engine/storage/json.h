@@ -16,7 +16,8 @@ struct JsonError : std::runtime_error {
 };
 
 // A JSON value whose objects keep their key order. A missing key reads as null, null reads as the fallback, and
-// any other type than the one asked for throws JsonError.
+// any other type than the one asked for throws JsonError. A number beyond the range of a double is a number out of
+// range: it reads as the double's limit of its sign, keeps its text for messages, and is written as that limit.
 class Json {
 public:
     struct Member;
@@ -39,7 +40,7 @@ public:
     static Json Parse(std::string_view text);
     // Indented by four spaces.
     std::string Dump() const;
-    // On one line, for messages.
+    // On one line, for messages; a number out of range shows as it was written.
     std::string DumpLine() const;
 
     Json& Push(Json element);
@@ -49,13 +50,15 @@ public:
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
     bool IsBool() const { return std::holds_alternative<bool>(_value); }
     bool IsInteger() const { return std::holds_alternative<std::int64_t>(_value); }
-    bool IsNumber() const { return IsInteger() || std::holds_alternative<double>(_value); }
+    bool IsNumber() const { return IsInteger() || std::holds_alternative<double>(_value) || IsOutOfRange(); }
+    bool IsOutOfRange() const { return std::holds_alternative<OutOfRange>(_value); }
     bool IsString() const { return std::holds_alternative<std::string>(_value); }
     bool IsArray() const { return std::holds_alternative<Elements>(_value); }
     bool IsObject() const { return std::holds_alternative<Members>(_value); }
 
     const Json& operator[](std::string_view key) const;
     const Elements& AsArray() const;
+    const Members& AsObject() const;
     bool AsBool(bool fallback = false) const;
     // A number beyond the range of the result stops at its limit.
     int AsInt(int fallback = 0) const;
@@ -71,14 +74,17 @@ public:
     std::optional<float> ToFloat() const;
     // True or false only.
     std::optional<bool> ToBool() const;
-    // Text as it is, a number in its shortest decimal form.
+    // Text as it is, a number in its shortest decimal form, and a number out of range as it was written.
     std::optional<std::string> ToText() const;
 
 private:
     friend struct JsonCodec;
+    struct OutOfRange {
+        std::string text;
+    };
     double AsNumber() const;
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Elements, Members> _value;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Elements, Members, OutOfRange> _value;
 };
 
 struct Json::Member {

@@ -1,5 +1,7 @@
 #include "engine/storage/json_file.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 
 namespace Engine {
@@ -27,8 +29,9 @@ std::optional<T> JsonSalvage::Kept(std::optional<T> read, const Json& value, std
 }
 
 // A fraction, or a number beyond the range, does not survive the next save, so it counts as a loss.
-std::optional<int> JsonSalvage::Int(const Json& value, std::string_view what) {
-    const std::optional<int> read = value.ToInt();
+std::optional<int> JsonSalvage::Int(const Json& value, std::string_view what, int lowest) {
+    std::optional<int> read = value.ToInt();
+    if (read && *read < lowest) read = lowest;
     if (const std::optional<double> number = value.ToNumber(); read && *number != *read) {
         Lose(what, value, fmt::format("is read as {}", *read));
     }
@@ -36,7 +39,19 @@ std::optional<int> JsonSalvage::Int(const Json& value, std::string_view what) {
 }
 
 std::optional<float> JsonSalvage::Float(const Json& value, std::string_view what) {
-    return Kept(value.ToFloat(), value, what);
+    const std::optional<float> read = value.ToFloat();
+    if (const std::optional<double> number = value.ToNumber();
+        read && std::abs(*number) > std::numeric_limits<float>::max()) {
+        Lose(what, value, fmt::format("is read as {}", *read));
+    }
+    return Kept(read, value, what);
+}
+
+// Only a number beyond a double is changed by the next save.
+std::optional<double> JsonSalvage::Number(const Json& value, std::string_view what) {
+    const std::optional<double> read = value.ToNumber();
+    if (value.IsOutOfRange()) Lose(what, value, fmt::format("is read as {}", *read));
+    return Kept(read, value, what);
 }
 
 std::optional<bool> JsonSalvage::Bool(const Json& value, std::string_view what) {

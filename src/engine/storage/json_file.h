@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -16,9 +17,12 @@ class JsonSalvage {
 public:
     JsonSalvage(Files& files, std::string_view name);
 
-    // `what` names the value in the log. Nothing when it is missing or cannot be read.
-    std::optional<int> Int(const Json& value, std::string_view what);
+    // `what` names the value in the log. Nothing when it is missing or cannot be read. A number that the type cannot
+    // hold stops at its limit, and an int below `lowest`, which play never makes, reads as `lowest`.
+    std::optional<int> Int(const Json& value, std::string_view what, int lowest = std::numeric_limits<int>::min());
     std::optional<float> Float(const Json& value, std::string_view what);
+    // A number of either kind, for a reader that keeps the value as it is; one beyond a double is a loss.
+    std::optional<double> Number(const Json& value, std::string_view what);
     std::optional<bool> Bool(const Json& value, std::string_view what);
     std::optional<std::string> Text(const Json& value, std::string_view what);
     // Null when it is missing or no array.

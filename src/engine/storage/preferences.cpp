@@ -8,8 +8,16 @@
 
 namespace Engine {
 
+// Values are kept as they are, since each key has its own reader; only a number beyond a double, which the next save
+// writes as its limit, is a loss.
 Preferences::Preferences(Files& files) : _files(files) {
-    ReadJsonFile(_files, FILE_NAME, [this](const Json& root) { _values = root; });
+    JsonSalvage salvage(_files, FILE_NAME);
+    ReadJsonFile(salvage, [&](const Json& root) {
+        for (const Json::Member& member : root.AsObject()) {
+            if (member.value.IsOutOfRange()) salvage.Number(member.value, member.key);
+        }
+        _values = root;
+    });
 }
 
 bool Preferences::IsDeclared(std::string_view key) const {

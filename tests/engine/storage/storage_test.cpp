@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cfloat>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -353,7 +354,7 @@ TEST_F(Storage, ADamagedFileThatCannotBeKeptAsideStays) {
 TEST_F(Storage, WhatIsNotTheExpectedJsonIsKeptAsideAndCountsAsMissing) {
     const std::string deep = R"({"x": )" + std::string(200000, '[') + std::string(200000, ']') + R"(, "n": 1})";
     const std::string damaged[] = {
-        "", "\xFF\xFE", R"({"n": 1)", "null", "[1]", R"({"n": "1"})", R"({"n": 1.5})", R"({"n": 1e999})", deep};
+        "", "\xFF\xFE", R"({"n": 1)", "null", "[1]", R"({"n": "1"})", R"({"n": 1.5})", R"({"n": 01e999})", deep};
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 20));
         folder.Write("save", text);
@@ -373,6 +374,48 @@ TEST(Json, AcceptsAByteOrderMarkAndStopsNumbersAtTheirLimits) {
     EXPECT_EQ(root["low"].AsInt(), INT_MIN);
     EXPECT_EQ(root["whole"].AsInt(), 7);
     EXPECT_EQ(root["missing"]["deeper"].AsInt(3), 3);
+}
+
+// The library refuses such a number along with the whole text.
+TEST(Json, ANumberBeyondADoubleIsOutOfRangeAndTheRestOfTheTextIsKept) {
+    const std::string digits(400, '9');
+    const struct {
+        std::string written;
+        int integer;
+        float real;
+    } cases[] = {
+        {"1e400", INT_MAX, FLT_MAX},
+        {"-1E+400", INT_MIN, -FLT_MAX},
+        {"1.8e308", INT_MAX, FLT_MAX},
+        {digits, INT_MAX, FLT_MAX},
+        {"-" + digits + ".5e-3", INT_MIN, -FLT_MAX},
+        {"0.000" + digits + "e99999999999999999999", INT_MAX, FLT_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.substr(0, 20));
+        const Json root = Json::Parse(R"({"say \"null\"": null, "n": )" + c.written +
+                                      R"(, "list": [null, 1e-400, 1e308, "1e400", )" + c.written + R"(], "after": 7})");
+        for (const Json* number : {&root["n"], &root["list"].AsArray()[4]}) {
+            EXPECT_TRUE(number->IsOutOfRange());
+            EXPECT_TRUE(number->IsNumber());
+            EXPECT_EQ(number->AsInt(), c.integer);
+            EXPECT_EQ(number->ToInt(), c.integer);
+            EXPECT_EQ(number->ToFloat(), c.real);
+            EXPECT_EQ(number->ToText(), c.written);
+            EXPECT_EQ(number->DumpLine(), c.written);
+        }
+        EXPECT_TRUE(root["say \"null\""].IsNull());
+        EXPECT_TRUE(root["list"].AsArray()[0].IsNull());
+        EXPECT_EQ(root["list"].AsArray()[1].ToNumber(), 0);
+        EXPECT_EQ(root["list"].AsArray()[2].ToNumber(), 1e308);
+        EXPECT_EQ(root["list"].AsArray()[3].ToText(), "1e400");
+        EXPECT_EQ(root["after"].AsInt(), 7);
+        // Written as the limit, which reads again.
+        EXPECT_EQ(Json::Parse(root.Dump())["n"].ToNumber(), c.integer > 0 ? DBL_MAX : -DBL_MAX);
+    }
+    for (const char* damaged : {R"({"n": 1e400 1})", R"({"n": 1.e400})", R"({"n": --1e400})", R"({"n": 1e400)"}) {
+        EXPECT_THROW(Json::Parse(damaged), JsonError) << damaged;
+    }
 }
 
 TEST(Json, LenientReadsTakeWhatAPersonWouldMean) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <thread>
 
@@ -57,13 +57,24 @@ TEST(PromoCode, ALongAnswerIsOneCommitWithOneInventoryWrite) {
     std::vector<std::string> ids(2000, "1001");
     const LoopbackServer server(fmt::format("{}", fmt::join(ids, ",")));
     MenuGame game({.promoUrl = server.Url()});
+    // What a kill would leave between two commits: the items saved, and whether the code is used up.
+    std::vector<std::pair<size_t, bool>> onDisk;
+    const auto look = [&] {
+        const auto read = [&](const char* name) {
+            return Engine::Json::Parse(game.Has(name) ? game.Read(name) : "{}");
+        };
+        const std::pair seen{read("InventoryData.json")["itemIds"].AsArray().size(),
+                             read("Preferences.json")["many"].ToInt() == 5};
+        if (onDisk.empty() || onDisk.back() != seen) onDisk.push_back(seen);
+    };
+    const Engine::Subscription looking = game.Get<Engine::Files>().BeforeCommit.Subscribe(look);
     const int writesBefore = game.GetLog().Count("is Save inv!");
     Enter(game, "many");
     AwaitAnswer(game);
+    look();
     EXPECT_EQ(game.Items().size(), ids.size());
+    EXPECT_THAT(onDisk, testing::ElementsAre(testing::Pair(size_t{0}, false), testing::Pair(ids.size(), true)));
     EXPECT_EQ(game.GetLog().Count("is Save inv!"), writesBefore + 1);
-    EXPECT_TRUE(IsMarkedOnDisk(game, "many"));
-    EXPECT_EQ(Engine::Json::Parse(game.Read("InventoryData.json"))["itemIds"].AsArray().size(), ids.size());
     EXPECT_FALSE(game.Has("Saves.commit"));
 }
 

@@ -115,15 +115,15 @@ void DataSaveLoad::LoadInventory() {
 void DataSaveLoad::LoadGameData() {
     Engine::JsonSalvage salvage(*_files, JsonSaveSystem::GAME_DATA_FILE);
     const std::optional<GameData> data = JsonSaveSystem::LoadGameData(salvage);
-    // A file that was there, however damaged, was a player's, and one who owns anything has had his box. That is
-    // written at once, so that the next start need not guess again.
+    // A player who owns anything has had his box, whatever the file says or lacks. That is written at once, so that
+    // the next start need not guess again.
     const bool ownsItems = !_inventory->GetAllItems().empty();
     const auto settleFirstStart = [this] {
         const ScopedFlag savesAllowed(_isLoading, false);
         SaveGameData(this);
     };
     if (!data) {
-        if (salvage.IsKeptAside() && ownsItems) return settleFirstStart();
+        if (ownsItems) return settleFirstStart();
         return StartFirstRun();
     }
     _balance->Reset();
@@ -131,15 +131,14 @@ void DataSaveLoad::LoadGameData() {
     _balance->TryAddGold(this, data->BalanceGold);
     _balance->TryAddSilver(this, data->BalanceSilver);
     _level->AddExperience(data->Experience);
-    if (data->isFirstStart.value_or(!ownsItems)) {
-        GrantStarterItem();
-    } else if (!data->isFirstStart) {
-        settleFirstStart();
-    }
+    if (data->isFirstStart == false) return;
+    if (ownsItems) return settleFirstStart();
+    GrantStarterItem();
 }
 
-// The debt is written first, so that a run cut short pays it next time. A file that is there but cannot be replaced may
-// well be that of a player who has had the box. A folder that takes no file at all is no reason to withhold it.
+// The game data, the starter box and the game data again reach the disk in one commit of the collected writes, so a run
+// cut short leaves none of them and the next start is a first run again. A file that is there but cannot be replaced
+// may well be that of a player who has had the box. A folder that takes no file at all is no reason to withhold it.
 void DataSaveLoad::StartFirstRun() {
     const bool isNewPlayer = JsonSaveSystem::SaveGameData(*_files, *_balance, *_level, true) ||
                              !_files->Exists(JsonSaveSystem::GAME_DATA_FILE);

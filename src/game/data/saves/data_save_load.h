@@ -26,7 +26,8 @@ public:
     void Construct(Engine::Files& files, GameCaseDataConfig& catalog, InventoryManager& inventory,
                    BalanceManager& balance, LvlManager& level);
 
-    // Grants the starter box on a first run. A second call would add the saved items again.
+    // Grants the starter box to a player who owns nothing and has not had it. A second call would add the saved items
+    // again.
     void InitializeSaveData();
 
     // Both are ignored while loading.

@@ -76,8 +76,10 @@ std::optional<InventoryData> LoadInventoryData(Engine::JsonSalvage& salvage) {
 std::optional<GameData> LoadGameData(Engine::JsonSalvage& salvage) {
     std::optional<GameData> loaded;
     ReadJsonFile(salvage, [&](const Json& root) {
-        const auto amount = [&](std::string_view key) { return salvage.Int(root[key], key).value_or(0); };
-        GameData data{amount("BalanceSilver"), amount("BalanceGold"), amount("Experience")};
+        // Play never leaves a balance below 0.
+        const auto balance = [&](std::string_view key) { return salvage.Int(root[key], key, 0).value_or(0); };
+        GameData data{balance("BalanceSilver"), balance("BalanceGold"),
+                      salvage.Int(root["Experience"], "Experience").value_or(0)};
         const Json& flag = root["isFirstStart"];
         if (!flag.IsNull()) data.isFirstStart = salvage.Bool(flag, "isFirstStart");
         loaded = data;

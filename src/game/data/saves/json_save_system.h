@@ -21,7 +21,8 @@ struct GameData {
     int BalanceSilver = 0;
     int BalanceGold = 0;
     int Experience = 0;
-    // The starter box is still owed; a file without the flag owes it. Nothing when the flag could not be read.
+    // The starter box is still owed, to a player who owns nothing; a file without the flag owes it. Nothing when the
+    // flag could not be read.
     std::optional<bool> isFirstStart = true;
 };
 
