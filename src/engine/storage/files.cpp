@@ -247,6 +247,9 @@ void Files::TakeFolder() {
         _isLockNew = lock >= 0;
         if (lock < 0 && errno != EEXIST) break;
     }
+    // There is no folder, and none can be made: nothing can be read or written there, as in a folder that cannot be
+    // written.
+    if (lock < 0 && errno == ENOENT && access(_folder.c_str(), F_OK) != 0) return;
     if (lock < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC || errno == EDQUOT)) {
         lock = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         // A folder that cannot be written and has no lock yet is locked as a whole.
@@ -260,7 +263,11 @@ void Files::TakeFolder() {
     if (lock < 0 && errno == ENOTDIR) {
         throw FolderRefused(fmt::format("Папка сохранений\n{}\n— это файл, а не папка.", _folder));
     }
-    if (lock < 0) throw FolderRefused(fmt::format("Папку сохранений не занять:\n{}\n({}).", path, ReasonOf(errno)));
+    if (lock < 0) {
+        // The lock is never opened through a link.
+        const std::string reason = errno == ELOOP ? "это ссылка, а не файл" : ReasonOf(errno);
+        throw FolderRefused(fmt::format("Папку сохранений не занять:\n{}\n({}).", path, reason));
+    }
     if (const auto kind = isFile ? KindOf(lock) : std::nullopt) {
         close(lock);
         throw FolderRefused(fmt::format("Папку сохранений не занять:\n{}\n({}).", path, *kind));

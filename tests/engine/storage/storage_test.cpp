@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -196,6 +199,65 @@ TEST_F(Storage, OneCopyOfTheGameHoldsAFolderUntilItEnds) {
     close(ready[0]);
     close(ready[1]);
     EXPECT_NO_THROW(opened.emplace(folder.Path()));
+}
+
+TEST_F(Storage, WhatStandsAtTheLocksNameStopsTheStartAndSaysWhatItIs) {
+    opened.reset();
+    folder.Remove(std::string(Files::LOCK));
+    folder.Write("save", "mine");
+    const std::string lock = folder.PathOf(std::string(Files::LOCK));
+    using Make = void (*)(const std::string& path, const std::string& save);
+    const std::tuple<const char*, Make> troubles[] = {
+        {"это папка", [](const std::string& path, const std::string&) { std::filesystem::create_directory(path); }},
+        {"это ссылка",
+         [](const std::string& path, const std::string& save) { std::filesystem::create_symlink(save, path); }},
+        {"это именованный канал", [](const std::string& path, const std::string&) { mkfifo(path.c_str(), 0644); }},
+    };
+    for (const auto& [reason, make] : troubles) {
+        SCOPED_TRACE(reason);
+        make(lock, folder.PathOf("save"));
+        const auto before = Describe(folder);
+        try {
+            const Files refused(folder.Path(), {"save"});
+            ADD_FAILURE() << "the game started";
+        } catch (const FolderRefused& refusal) {
+            EXPECT_NE(std::string(refusal.what()).find(lock), std::string::npos) << refusal.what();
+            EXPECT_NE(std::string(refusal.what()).find(reason), std::string::npos) << refusal.what();
+        }
+        EXPECT_EQ(Describe(folder), before);
+        std::filesystem::remove(lock);
+    }
+}
+
+// Even for root, once it has given up its capabilities.
+bool PassesWithinPermissions(const std::function<bool()>& check) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+        _exit(syscall(SYS_capset, &header, none) == 0 && check() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// As in a folder that cannot be written, the game plays on, and what it cannot save is logged.
+TEST_F(Storage, AFolderThatCannotBeMadeIsPlayedOnWithoutSaves) {
+    const std::string parent = folder.PathOf("unwritable");
+    std::filesystem::create_directory(parent);
+    chmod(parent.c_str(), 0555);
+    EXPECT_TRUE(PassesWithinPermissions([&] {
+        try {
+            Files unmade(parent + "/Orvandel", {"save"});
+            return unmade.Read("save").status == FileStatus::Missing && unmade.Write("save", "x") && !unmade.Commit();
+        } catch (const FolderRefused& refusal) {
+            fmt::print(stderr, "{}\n", refusal.what());
+            return false;
+        }
+    }));
+    chmod(parent.c_str(), 0755);
+    EXPECT_TRUE(std::filesystem::is_empty(parent));
 }
 
 TEST_F(Storage, WhatCannotBeReadAtASaveNameStopsTheStartAndChangesNothing) {
