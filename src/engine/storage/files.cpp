@@ -61,14 +61,27 @@ std::string ReasonOf(int error) {
 }
 
 // Nothing for a regular file.
-std::optional<std::string> KindOf(int descriptor) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) return ReasonOf(errno);
+std::optional<std::string> KindOf(const struct stat& status) {
     if (S_ISREG(status.st_mode)) return std::nullopt;
     if (S_ISDIR(status.st_mode)) return "это папка";
     if (S_ISFIFO(status.st_mode)) return "это именованный канал, а не файл";
     if (S_ISSOCK(status.st_mode)) return "это сокет, а не файл";
     return "это устройство, а не файл";
+}
+
+std::optional<std::string> KindOf(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return ReasonOf(errno);
+    return KindOf(status);
+}
+
+// What stands at a path that could not be opened, such as a socket, when it is no file; otherwise why it could not.
+std::string ReasonAt(const std::string& path, int error) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        if (auto kind = KindOf(status)) return std::move(*kind);
+    }
+    return ReasonOf(error);
 }
 
 struct Reading {
@@ -82,7 +95,7 @@ Reading ReadWhole(const std::string& path, size_t limit = Files::MAX_FILE_BYTES)
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT) return {};
-        return {{FileStatus::Unreadable, {}}, ReasonOf(errno)};
+        return {{FileStatus::Unreadable, {}}, ReasonAt(path, errno)};
     }
     if (auto kind = KindOf(file.Value())) return {{FileStatus::Unreadable, {}}, std::move(*kind)};
     const auto tooLarge = [] { return Reading{{FileStatus::Damaged, {}}, "он больше, чем может быть сохранение"}; };
@@ -265,7 +278,7 @@ void Files::TakeFolder() {
     }
     if (lock < 0) {
         // The lock is never opened through a link.
-        const std::string reason = errno == ELOOP ? "это ссылка, а не файл" : ReasonOf(errno);
+        const std::string reason = errno == ELOOP ? "это ссылка, а не файл" : ReasonAt(path, errno);
         throw FolderRefused(fmt::format("Папку сохранений не занять:\n{}\n({}).", path, reason));
     }
     if (const auto kind = isFile ? KindOf(lock) : std::nullopt) {

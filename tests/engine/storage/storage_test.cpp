@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -201,6 +203,15 @@ TEST_F(Storage, OneCopyOfTheGameHoldsAFolderUntilItEnds) {
     EXPECT_NO_THROW(opened.emplace(folder.Path()));
 }
 
+// Opening one fails outright.
+void MakeSocket(const std::string& path) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    close(listener);
+}
+
 TEST_F(Storage, WhatStandsAtTheLocksNameStopsTheStartAndSaysWhatItIs) {
     opened.reset();
     folder.Remove(std::string(Files::LOCK));
@@ -212,6 +223,7 @@ TEST_F(Storage, WhatStandsAtTheLocksNameStopsTheStartAndSaysWhatItIs) {
         {"это ссылка",
          [](const std::string& path, const std::string& save) { std::filesystem::create_symlink(save, path); }},
         {"это именованный канал", [](const std::string& path, const std::string&) { mkfifo(path.c_str(), 0644); }},
+        {"это сокет", [](const std::string& path, const std::string&) { MakeSocket(path); }},
     };
     for (const auto& [reason, make] : troubles) {
         SCOPED_TRACE(reason);
@@ -267,14 +279,17 @@ TEST_F(Storage, WhatCannotBeReadAtASaveNameStopsTheStartAndChangesNothing) {
     const auto fresh = Describe(folder);
     const std::vector<std::string> saves = {"GameData.json", "Preferences.json"};
     using Make = void (*)(const std::string& path);
-    const std::pair<const char*, Make> troubles[] = {
-        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
-        {"pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
-        {"endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
-        {"loop of links", [](const std::string& path) { std::filesystem::create_symlink(path, path); }},
+    const std::tuple<const char*, Make, const char*> troubles[] = {
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "это папка"},
+        {"pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, "это именованный канал"},
+        {"endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "это устройство"},
+        {"loop of links", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
+         "ссылки на него замкнуты в круг"},
+        {"socket", MakeSocket, "это сокет"},
     };
     for (const std::string name : {"GameData.json", "Preferences.json", "Saves.commit"}) {
-        for (const auto& [trouble, make] : troubles) {
+        for (const auto& [trouble, make, reason] : troubles) {
             SCOPED_TRACE(name + ": " + trouble);
             const std::string path = folder.PathOf(name);
             std::filesystem::rename(folder.PathOf("GameData.json"), folder.PathOf("kept"));
@@ -286,6 +301,7 @@ TEST_F(Storage, WhatCannotBeReadAtASaveNameStopsTheStartAndChangesNothing) {
                 ADD_FAILURE() << "the game started";
             } catch (const FolderRefused& refusal) {
                 EXPECT_NE(std::string(refusal.what()).find(path), std::string::npos) << refusal.what();
+                EXPECT_NE(std::string(refusal.what()).find(reason), std::string::npos) << refusal.what();
             }
             EXPECT_EQ(Describe(folder), before);
             std::filesystem::remove_all(path);
