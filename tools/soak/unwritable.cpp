@@ -1,7 +1,5 @@
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -11,6 +9,7 @@
 #include "soak/errands.h"
 #include "soak/player_state.h"
 #include "soak/saves.h"
+#include "support/privileges.h"
 
 namespace Orvandel::Soak {
 namespace {
@@ -20,13 +19,6 @@ using Testing::TempFolder;
 
 // Less than any save, so that each write fails halfway.
 constexpr rlim_t FREE_BYTES = 1;
-
-// Root writes anywhere until it gives up its capabilities, which takes no privilege.
-void ObeyPermissions() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
-    if (syscall(SYS_capset, &header, none) != 0) throw PlayFailure("the capabilities cannot be dropped");
-}
 
 enum class Trouble { ReadOnly, Full };
 
@@ -114,7 +106,7 @@ void Check(const Options& options, Trouble trouble, Fortune fortune) {
 }
 
 void CheckUnwritableFolder(const Options& options) {
-    ObeyPermissions();
+    if (!Testing::GiveUpCapabilities()) throw PlayFailure("the capabilities cannot be dropped");
     for (const Trouble trouble : {Trouble::ReadOnly, Trouble::Full}) {
         for (const Fortune fortune : {Fortune::Rich, Fortune::Newcomer}) {
             fmt::print("{} player, {} folder\n", fortune == Fortune::Rich ? "a returning" : "a new",

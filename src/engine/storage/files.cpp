@@ -97,11 +97,11 @@ Reading ReadWhole(const std::string& path, size_t limit = Files::MAX_FILE_BYTES)
         if (errno == ENOENT) return {};
         return {{FileStatus::Unreadable, {}}, ReasonAt(path, errno)};
     }
-    if (auto kind = KindOf(file.Value())) return {{FileStatus::Unreadable, {}}, std::move(*kind)};
+    struct stat status {};
+    if (fstat(file.Value(), &status) != 0) return {{FileStatus::Unreadable, {}}, ReasonOf(errno)};
+    if (auto kind = KindOf(status)) return {{FileStatus::Unreadable, {}}, std::move(*kind)};
     const auto tooLarge = [] { return Reading{{FileStatus::Damaged, {}}, "он больше, чем может быть сохранение"}; };
-    if (struct stat status{}; fstat(file.Value(), &status) == 0 && static_cast<size_t>(status.st_size) > limit) {
-        return tooLarge();
-    }
+    if (static_cast<size_t>(status.st_size) > limit) return tooLarge();
 
     Reading reading{{FileStatus::Read, {}}, {}};
     std::string& text = reading.contents.text;

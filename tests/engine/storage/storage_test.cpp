@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/json_file.h"
 #include "engine/storage/preferences.h"
+#include "support/privileges.h"
 #include "support/temp_folder.h"
 
 using namespace Engine;
@@ -37,6 +36,19 @@ struct Storage : testing::Test {
         return opened.emplace(folder.Path());
     }
 };
+
+// A start on the folder must be refused with a message that says each of `mentions`.
+void ExpectRefused(const std::string& folder, const std::vector<std::string>& saves,
+                   const std::vector<std::string>& mentions) {
+    try {
+        const Files refused(folder, saves);
+        ADD_FAILURE() << "the game started";
+    } catch (const FolderRefused& refusal) {
+        for (const std::string& mention : mentions) {
+            EXPECT_NE(std::string(refusal.what()).find(mention), std::string::npos) << refusal.what();
+        }
+    }
+}
 
 // Every name in the folder, with what stands there.
 std::map<std::string, std::string> Describe(const Testing::TempFolder& folder) {
@@ -171,13 +183,7 @@ TEST_F(Storage, ARecordThatCannotBeReadIsLeftForALaterStart) {
 TEST_F(Storage, OneCopyOfTheGameHoldsAFolderUntilItEnds) {
     files.Write("save", "mine");
     const auto before = Describe(folder);
-    try {
-        const Files second(folder.Path(), {"save"});
-        ADD_FAILURE() << "a second copy took the folder";
-    } catch (const FolderRefused& refusal) {
-        EXPECT_NE(std::string(refusal.what()).find("уже запущена"), std::string::npos) << refusal.what();
-        EXPECT_NE(std::string(refusal.what()).find(folder.Path()), std::string::npos) << refusal.what();
-    }
+    ExpectRefused(folder.Path(), {"save"}, {"уже запущена", folder.Path()});
     EXPECT_EQ(Describe(folder), before);
     EXPECT_NO_THROW(Files(folder.PathOf("other"))) << "another folder is free";
 
@@ -229,13 +235,7 @@ TEST_F(Storage, WhatStandsAtTheLocksNameStopsTheStartAndSaysWhatItIs) {
         SCOPED_TRACE(reason);
         make(lock, folder.PathOf("save"));
         const auto before = Describe(folder);
-        try {
-            const Files refused(folder.Path(), {"save"});
-            ADD_FAILURE() << "the game started";
-        } catch (const FolderRefused& refusal) {
-            EXPECT_NE(std::string(refusal.what()).find(lock), std::string::npos) << refusal.what();
-            EXPECT_NE(std::string(refusal.what()).find(reason), std::string::npos) << refusal.what();
-        }
+        ExpectRefused(folder.Path(), {"save"}, {lock, reason});
         EXPECT_EQ(Describe(folder), before);
         std::filesystem::remove(lock);
     }
@@ -246,9 +246,7 @@ bool PassesWithinPermissions(const std::function<bool()>& check) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
-        _exit(syscall(SYS_capset, &header, none) == 0 && check() ? 0 : 1);
+        _exit(Testing::GiveUpCapabilities() && check() ? 0 : 1);
     }
     int status = 0;
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -296,13 +294,7 @@ TEST_F(Storage, WhatCannotBeReadAtASaveNameStopsTheStartAndChangesNothing) {
             folder.Write(name == "GameData.json" ? "elsewhere" : "GameData.json", R"({"BalanceSilver": 500})");
             make(path);
             const auto before = Describe(folder);
-            try {
-                const Files refused(folder.Path(), saves);
-                ADD_FAILURE() << "the game started";
-            } catch (const FolderRefused& refusal) {
-                EXPECT_NE(std::string(refusal.what()).find(path), std::string::npos) << refusal.what();
-                EXPECT_NE(std::string(refusal.what()).find(reason), std::string::npos) << refusal.what();
-            }
+            ExpectRefused(folder.Path(), saves, {path, reason});
             EXPECT_EQ(Describe(folder), before);
             std::filesystem::remove_all(path);
             folder.Remove("elsewhere");
